@@ -1,0 +1,3 @@
+#!/usr/bin/env bash
+# Fetches data the development server reads at run time (nothing to do yet).
+set -euo pipefail

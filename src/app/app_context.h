@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QObject>
+#include <QSettings>
+
+#include <memory>
+
+class GlobalHotkeys;
+class MainTabController;
+class MainWindow;
+class SettingsProvider;
+
+// What start-up builds once and every screen looks up: the main window, the platform
+// services, the preferences store and the long-lived state objects, each created on first
+// lookup and living as long as the context.
+class AppContext : public QObject {
+    Q_OBJECT
+
+public:
+    AppContext(MainWindow& window, std::unique_ptr<GlobalHotkeys> hotkeys,
+               QObject* parent = nullptr);
+    ~AppContext() override;
+
+    MainWindow& mainWindow() const { return _window; }
+    GlobalHotkeys& globalHotkeys() const { return *_hotkeys; }
+    QSettings& preferences() { return _preferences; }
+
+    SettingsProvider& settingsProvider();
+    MainTabController& mainTabController();
+
+private:
+    MainWindow& _window;
+    std::unique_ptr<GlobalHotkeys> _hotkeys;
+    QSettings _preferences;
+    std::unique_ptr<SettingsProvider> _settingsProvider;
+    std::unique_ptr<MainTabController> _mainTabController;
+};

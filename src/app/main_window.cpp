@@ -1,0 +1,89 @@
+#include "app/main_window.h"
+
+#include "app/navigator.h"
+#include "core/log.h"
+
+#include <QCloseEvent>
+#include <QCoroSignal>
+#include <QGuiApplication>
+#include <QPointer>
+#include <QScreen>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace {
+
+// Long enough for the slowest first show; a second start never waits forever.
+constexpr std::chrono::seconds readyTimeout{30};
+
+} // namespace
+
+MainWindow::MainWindow(QWidget* parent)
+    : QWidget(parent)
+    , _navigator(new Navigator(this))
+{
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(_navigator);
+}
+
+void MainWindow::prepareAndShowWhenReady(const QString& title)
+{
+    setWindowState(windowState() & ~(Qt::WindowFullScreen | Qt::WindowMaximized
+                                     | Qt::WindowMinimized));
+    setMinimumSize(minimumLogicalSize);
+    resize(initialSize);
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        QRect frame(QPoint(), initialSize);
+        frame.moveCenter(screen->availableGeometry().center());
+        move(frame.topLeft());
+    }
+    setWindowTitle(title);
+    QTimer::singleShot(0, this, [this] {
+        showAndFocus();
+        if (!_ready) {
+            _ready = true;
+            emit mainWindowReady();
+        }
+    });
+}
+
+void MainWindow::showAndFocus()
+{
+    show();
+    raise();
+    activateWindow();
+}
+
+QCoro::Task<> MainWindow::_showExistingWindow()
+{
+    QPointer self = this;
+    if (!_ready) {
+        const auto shown = co_await qCoro(this, &MainWindow::mainWindowReady, readyTimeout);
+        if (!self)
+            co_return;
+        if (!shown) {
+            debugLog(QStringLiteral("唤起已有窗口失败: the window was never shown"));
+            co_return;
+        }
+    }
+    if (isMinimized())
+        setWindowState((windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);
+    showAndFocus();
+}
+
+void MainWindow::closeEvent(QCloseEvent* event)
+{
+    onWindowClose(event);
+}
+
+void MainWindow::onWindowClose(QCloseEvent* event)
+{
+    if (!_preventClose) {
+        event->accept();
+        emit closed();
+        return;
+    }
+    event->ignore();
+    hide();
+}

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QCoro/QCoroTask>
+
+#include <QWidget>
+
+class Navigator;
+
+// The one main window. Closing it only hides it while close prevention is on (the tray keeps
+// the program alive); otherwise it closes and the program ends.
+class MainWindow : public QWidget {
+    Q_OBJECT
+
+public:
+    static constexpr QSize initialSize{430, 932};
+    static constexpr QSize minimumLogicalSize{300, 650};
+
+    explicit MainWindow(QWidget* parent = nullptr);
+
+    Navigator& navigator() const { return *_navigator; }
+
+    // Applies size, centring, minimum size and title, then shows and focuses the window once
+    // the event loop runs; the caller does not wait for that.
+    void prepareAndShowWhenReady(const QString& title);
+    bool isReady() const { return _ready; }
+
+    void setPreventClose(bool prevent) { _preventClose = prevent; }
+    bool isPreventClose() const { return _preventClose; }
+
+    void showAndFocus();
+    // Waits until the window has been shown once, then restores, shows and focuses it.
+    QCoro::Task<> _showExistingWindow();
+
+signals:
+    // Emitted once, when the window has been shown and focused for the first time.
+    void mainWindowReady();
+    // Emitted when the window really closed (close prevention off); the program then ends.
+    void closed();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void onWindowClose(QCloseEvent* event);
+
+    Navigator* _navigator;
+    bool _ready = false;
+    bool _preventClose = false;
+};

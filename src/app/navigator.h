@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QCoro/QCoroTask>
+
+#include <QHash>
+#include <QPointer>
+#include <QStackedWidget>
+#include <QVariant>
+
+#include <memory>
+
+template <typename T> class QPromise;
+
+// One per window: pages are pushed above the root and each push can be awaited for the
+// result the page closes with. Dialogs are routes too, so closing everything above the root
+// is one call.
+class Navigator : public QStackedWidget {
+    Q_OBJECT
+
+public:
+    explicit Navigator(QWidget* parent = nullptr);
+    ~Navigator() override;
+
+    // The navigator that shows `widget`, or nullptr.
+    static Navigator* of(const QWidget* widget);
+
+    void setRoot(QWidget* page);
+    QWidget* root() const { return widget(0); }
+
+    // Shows `page` above the current one (a QDialog opens as a window-modal dialog) and gives
+    // the result it was closed with; an empty QVariant when it was closed without one.
+    QCoro::Task<QVariant> push(QWidget* page);
+    // Closes `page` with `result`.
+    void close(QWidget* page, const QVariant& result = {});
+    // Closes every page and dialog above the root.
+    void closeAllAboveRoot();
+
+private:
+    void finishRoute(QWidget* page, const QVariant& result);
+    // Drops the route's bookkeeping and hands `result` to whoever awaits it; never touches
+    // the page, which may be half destroyed.
+    void settleRoute(QObject* page, const QVariant& result);
+
+    QList<QPointer<QWidget>> _routes;
+    QHash<QObject*, std::shared_ptr<QPromise<QVariant>>> _pending;
+};

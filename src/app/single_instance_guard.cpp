@@ -1,0 +1,86 @@
+#include "app/single_instance_guard.h"
+
+#include "core/json.h"
+#include "core/log.h"
+
+#include <QLocalSocket>
+#include <QTimer>
+
+namespace {
+
+constexpr int connectTimeoutMs = 500;
+constexpr int writeTimeoutMs = 2000;
+// A start's arguments are small; anything larger is not one of ours.
+constexpr qint64 maxMessageBytes = 64 * 1024;
+// A peer that keeps the connection open this long is cut off.
+constexpr int messageTimeoutMs = 5000;
+
+std::optional<QStringList> decodeArguments(const QByteArray& message)
+{
+    const Json document = parseJsonLenient(message);
+    if (!document.is_array())
+        return std::nullopt;
+    QStringList arguments;
+    for (const auto& element : document)
+        arguments << jsonTextForm(element);
+    return arguments;
+}
+
+} // namespace
+
+SingleInstanceGuard::SingleInstanceGuard(QString serverName, QObject* parent)
+    : QObject(parent)
+    , _serverName(std::move(serverName))
+{
+    // Only this user's processes may hand us arguments.
+    _server.setSocketOptions(QLocalServer::UserAccessOption);
+    connect(&_server, &QLocalServer::newConnection, this, &SingleInstanceGuard::acceptConnection);
+}
+
+bool SingleInstanceGuard::forwardToRunningInstance(const QStringList& arguments) const
+{
+    QLocalSocket socket;
+    socket.connectToServer(_serverName);
+    if (!socket.waitForConnected(connectTimeoutMs))
+        return false;
+    Json message = Json::array();
+    for (const QString& argument : arguments)
+        message.push_back(argument.toStdString());
+    socket.write(QByteArray::fromStdString(message.dump()));
+    socket.waitForBytesWritten(writeTimeoutMs);
+    socket.disconnectFromServer();
+    if (socket.state() != QLocalSocket::UnconnectedState)
+        socket.waitForDisconnected(writeTimeoutMs);
+    return true;
+}
+
+bool SingleInstanceGuard::listen()
+{
+    if (_server.listen(_serverName))
+        return true;
+    // Nobody answered forwardToRunningInstance(), so a socket that is still there is stale.
+    QLocalServer::removeServer(_serverName);
+    return _server.listen(_serverName);
+}
+
+void SingleInstanceGuard::acceptConnection()
+{
+    while (QLocalSocket* socket = _server.nextPendingConnection()) {
+        auto buffer = std::make_shared<QByteArray>();
+        QTimer::singleShot(messageTimeoutMs, socket, &QLocalSocket::abort);
+        connect(socket, &QLocalSocket::readyRead, socket, [socket, buffer] {
+            buffer->append(socket->readAll());
+            if (buffer->size() > maxMessageBytes) {
+                debugLog(QStringLiteral("Ignored an oversized message from a second start"));
+                buffer->clear();
+                socket->abort();
+            }
+        });
+        connect(socket, &QLocalSocket::disconnected, this, [this, socket, buffer] {
+            buffer->append(socket->readAll());
+            socket->deleteLater();
+            if (auto arguments = decodeArguments(*buffer))
+                emit argumentsReceived(*arguments);
+        });
+    }
+}

@@ -1,0 +1,8 @@
+#include "core/log.h"
+
+#include <QDebug>
+
+void debugLog(const QString& line)
+{
+    qDebug().noquote() << line;
+}

@@ -1,0 +1,97 @@
+#include "app/app_context.h"
+#include "app/main_window.h"
+#include "app/my_app.h"
+#include "app/single_instance_guard.h"
+#include "config/app_config.h"
+#include "config/market_config.h"
+#include "core/async.h"
+#include "core/log.h"
+#include "platform/global_hotkeys.h"
+
+#include <QApplication>
+#include <QCommandLineParser>
+#include <QSqlDatabase>
+
+#include <cstdio>
+
+namespace {
+
+// Development and tests may load another configuration file, validated the same way.
+QString appConfigPath(const QStringList& arguments)
+{
+    QCommandLineParser parser;
+    const QCommandLineOption configOption(QStringLiteral("app-config"),
+                                          QStringLiteral("Load the app configuration from FILE."),
+                                          QStringLiteral("FILE"));
+    parser.addOption(configOption);
+    parser.parse(arguments);
+    if (parser.isSet(configOption))
+        return parser.value(configOption);
+    const QString fromEnvironment = qEnvironmentVariable("QUELM_APP_CONFIG");
+    return fromEnvironment.isEmpty() ? QString::fromLatin1(AppConfig::resourcePath)
+                                     : fromEnvironment;
+}
+
+bool prepareSqlite()
+{
+    if (!QSqlDatabase::isDriverAvailable(QStringLiteral("QSQLITE")))
+        return false;
+    const QString probeName = QStringLiteral("quelm_sqlite_probe");
+    {
+        QSqlDatabase probe = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), probeName);
+        probe.setDatabaseName(QStringLiteral(":memory:"));
+        if (!probe.open())
+            return false;
+        probe.close();
+    }
+    QSqlDatabase::removeDatabase(probeName);
+    return true;
+}
+
+void stopStartUp(const QString& message)
+{
+    std::fprintf(stderr, "%s\n", qPrintable(message));
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("quelm"));
+    QApplication::setApplicationVersion(QStringLiteral(QUELM_VERSION));
+    QApplication::setQuitOnLastWindowClosed(false);
+
+    SingleInstanceGuard guard;
+    if (guard.forwardToRunningInstance(QApplication::arguments()))
+        return 0;
+    if (!guard.listen())
+        debugLog(QStringLiteral("Single-instance listener could not start"));
+
+    try {
+        AppConfig::load(appConfigPath(QApplication::arguments()));
+    } catch (const AppConfigFormatError& error) {
+        stopStartUp(QString::fromUtf8(error.what()));
+        return 1;
+    }
+
+    if (!prepareSqlite()) {
+        stopStartUp(QStringLiteral("SQLite is not available: the Qt SQLite driver is missing"));
+        return 1;
+    }
+
+    MainWindow window;
+    window.prepareAndShowWhenReady(MarketConfig::appTitle());
+    QObject::connect(&window, &MainWindow::closed, &app, &QApplication::quit);
+
+    auto hotkeys = createGlobalHotkeys();
+    if (const auto error = hotkeys->unregisterAll())
+        debugLog(QStringLiteral("启动时清理快捷键失败: ") + *error);
+
+    AppContext context(window, std::move(hotkeys));
+    QObject::connect(&guard, &SingleInstanceGuard::argumentsReceived, &window, [&window] {
+        fireAndForget(window._showExistingWindow(), QStringLiteral("唤起已有窗口失败: "));
+    });
+    MyApp root(context);
+    return app.exec();
+}
