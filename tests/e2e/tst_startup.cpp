@@ -1,6 +1,7 @@
 #include "app_process.h"
 #include "config/market_config.h"
 
+#include <QLocalSocket>
 #include <QTest>
 
 using namespace std::chrono_literals;
@@ -31,6 +32,35 @@ private slots:
         QCOMPARE(exitCode, 0);
         QVERIFY2(AppProcess::waitForVisibleWindow(title, 10s), "window not shown again");
         QVERIFY2(!app.process().waitForFinished(300), "first instance ended");
+    }
+
+    void startsOverAStaleSocketAndIgnoresForeignMessages()
+    {
+        TempHome home;
+        // What a crashed instance leaves behind: the socket's file, with nobody listening.
+        const QString socketPath = home.filePath(QStringLiteral("tmp/quelm_translator_client"));
+        QFile stale(socketPath);
+        QVERIFY(stale.open(QIODevice::WriteOnly));
+        stale.close();
+
+        AppProcess app(home);
+        app.start();
+        QVERIFY(app.process().waitForStarted());
+        QVERIFY2(AppProcess::waitForVisibleWindow(MarketConfig::appTitle(), 15s),
+                 "main window never mapped");
+
+        const QList<QByteArray> foreignMessages = {"not json", "{\"a\":1}", QByteArray(200000, '[')};
+        for (const QByteArray& message : foreignMessages) {
+            QLocalSocket socket;
+            socket.connectToServer(socketPath);
+            QVERIFY(socket.waitForConnected(2000));
+            socket.write(message);
+            socket.waitForBytesWritten(2000);
+            socket.disconnectFromServer();
+        }
+        QVERIFY2(!app.process().waitForFinished(500), "first instance ended");
+        const auto [exitCode, errors] = app.runToEnd({});
+        QCOMPARE(exitCode, 0);
     }
 
     void brokenConfigurationStopsStartUp_data()
