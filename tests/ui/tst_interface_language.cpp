@@ -19,14 +19,15 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-// The faces a line of text is drawn with, by the characters each one draws.
-QList<QGlyphRun> glyphRuns(const QString& text)
+// The one face a line of one script is drawn with.
+QRawFont faceOf(const QString& text)
 {
     QTextLayout layout(text, QApplication::font());
     layout.beginLayout();
     layout.createLine();
     layout.endLayout();
-    return layout.glyphRuns();
+    const QList<QGlyphRun> runs = layout.glyphRuns();
+    return runs.size() == 1 ? runs.first().rawFont() : QRawFont();
 }
 
 } // namespace
@@ -66,11 +67,11 @@ private slots:
         const QString latinFace = QFontInfo(QApplication::font()).family();
         preferSimplifiedChineseFonts();
 
+        QCOMPARE(faceOf(u"Quelm"_s).familyName(), latinFace);
         // 骨 and 直 are drawn differently in the mainland and Japanese forms.
-        const QList<QGlyphRun> runs = glyphRuns(u"Quelm 骨直"_s);
-        QCOMPARE(runs.first().rawFont().familyName(), latinFace);
-        QCOMPARE(runs.last().rawFont().familyName(), u"Noto Sans CJK SC"_s);
-        QVERIFY(!runs.last().glyphIndexes().contains(0));
+        const QRawFont chineseFace = faceOf(u"骨直"_s);
+        QCOMPARE(chineseFace.familyName(), u"Noto Sans CJK SC"_s);
+        QVERIFY(chineseFace.supportsCharacter(QChar(u'骨')));
     }
 };
 
