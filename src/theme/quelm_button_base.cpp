@@ -5,7 +5,6 @@
 
 #include <QFocusEvent>
 #include <QFontMetrics>
-#include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
 
@@ -91,18 +90,7 @@ void QuelmButtonBase::paintContent(QPainter& painter) const
                      metrics.elidedText(text(), Qt::ElideRight, textRect.width()));
 }
 
-void QuelmButtonBase::mousePressEvent(QMouseEvent* event)
-{
-    QAbstractButton::mousePressEvent(event);
-    if (event->button() == Qt::LeftButton && isEnabled())
-        _ripple->press(event->position());
-}
 
-void QuelmButtonBase::mouseReleaseEvent(QMouseEvent* event)
-{
-    _ripple->release();
-    QAbstractButton::mouseReleaseEvent(event);
-}
 
 void QuelmButtonBase::focusInEvent(QFocusEvent* event)
 {

@@ -29,7 +29,8 @@ QuelmCard::QuelmCard(QWidget* child, QWidget* parent)
     : QWidget(parent)
     , _layout(new QVBoxLayout(this))
     , _shadow(new QuelmShadowLayer(this, QuelmShadows::card(), defaultRadius))
-    , _ripple(new QuelmRipple(this))
+    , _ripple(new QuelmRipple(
+          this, [this](const QPointF& at) { return _tappable && boxRect().contains(at.toPoint()); }))
     , _background(quelmColor(QuelmPalette::surface))
 {
     _layout->setSpacing(0);
@@ -109,7 +110,6 @@ void QuelmCard::mousePressEvent(QMouseEvent* event)
         return;
     }
     _pressed = true;
-    _ripple->press(event->position());
 }
 
 void QuelmCard::mouseReleaseEvent(QMouseEvent* event)
@@ -119,7 +119,6 @@ void QuelmCard::mouseReleaseEvent(QMouseEvent* event)
         return;
     }
     _pressed = false;
-    _ripple->release();
     if (boxRect().contains(event->pos()))
         emit tapped();
 }

@@ -4,7 +4,6 @@
 #include "theme/quelm_palette.h"
 #include "theme/quelm_ripple.h"
 
-#include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
 
@@ -46,15 +45,4 @@ void QuelmIconButton::paintEvent(QPaintEvent*)
         .paint(&painter, iconRect, Qt::AlignCenter, isEnabled() ? QIcon::Normal : QIcon::Disabled);
 }
 
-void QuelmIconButton::mousePressEvent(QMouseEvent* event)
-{
-    QAbstractButton::mousePressEvent(event);
-    if (event->button() == Qt::LeftButton && isEnabled())
-        _ripple->press(event->position());
-}
 
-void QuelmIconButton::mouseReleaseEvent(QMouseEvent* event)
-{
-    _ripple->release();
-    QAbstractButton::mouseReleaseEvent(event);
-}

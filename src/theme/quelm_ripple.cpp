@@ -1,16 +1,19 @@
 #include "theme/quelm_ripple.h"
 
 #include <QLineF>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
 #include <QWidget>
 
 #include <algorithm>
 
-QuelmRipple::QuelmRipple(QWidget* surface)
+QuelmRipple::QuelmRipple(QWidget* surface, std::function<bool(const QPointF&)> startsAt)
     : QObject(surface)
     , _surface(surface)
+    , _startsAt(std::move(startsAt))
 {
+    surface->installEventFilter(this);
     _grow.setDuration(growMs);
     _grow.setStartValue(0.0);
     _grow.setEndValue(1.0);
@@ -27,6 +30,21 @@ QuelmRipple::QuelmRipple(QWidget* surface)
         _active = false;
         _surface->update();
     });
+}
+
+bool QuelmRipple::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched != _surface)
+        return false;
+    if (event->type() == QEvent::MouseButtonPress) {
+        const auto* mouse = static_cast<QMouseEvent*>(event);
+        const bool starts = _startsAt ? _startsAt(mouse->position()) : _surface->isEnabled();
+        if (mouse->button() == Qt::LeftButton && starts)
+            press(mouse->position());
+    } else if (event->type() == QEvent::MouseButtonRelease) {
+        release();
+    }
+    return false;
 }
 
 void QuelmRipple::press(const QPointF& at)

@@ -5,13 +5,15 @@
 #include <QPointF>
 #include <QVariantAnimation>
 
+#include <functional>
+
 class QPainter;
 class QPainterPath;
 class QWidget;
 
-// The touch ripple of a tappable surface: a circle that grows from the press point until it
-// covers the surface, then fades once released. Both phases are animations whose time a
-// test can set directly.
+// The touch ripple of a tappable surface: a circle that grows from a left-button press until
+// it covers the surface, then fades once released. It watches the surface's mouse events
+// itself. Both phases are animations whose time a test can set directly.
 class QuelmRipple : public QObject {
     Q_OBJECT
 
@@ -19,11 +21,9 @@ public:
     static constexpr int growMs = 280;
     static constexpr int fadeMs = 320;
 
-    // Repaints `surface` whenever the ripple changes.
-    explicit QuelmRipple(QWidget* surface);
-
-    void press(const QPointF& at);
-    void release();
+    // Starts on presses where `startsAt` agrees (by default anywhere on an enabled surface)
+    // and repaints `surface` whenever it changes.
+    explicit QuelmRipple(QWidget* surface, std::function<bool(const QPointF&)> startsAt = {});
 
     // Paints the ripple inside `shape` in `color` (its alpha is the ripple's full strength).
     void paint(QPainter& painter, const QPainterPath& shape, const QColor& color) const;
@@ -32,8 +32,15 @@ public:
     QVariantAnimation& growAnimation() { return _grow; }
     QVariantAnimation& fadeAnimation() { return _fade; }
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
+    void press(const QPointF& at);
+    void release();
+
     QWidget* _surface;
+    std::function<bool(const QPointF&)> _startsAt;
     QVariantAnimation _grow;
     QVariantAnimation _fade;
     QPointF _center;

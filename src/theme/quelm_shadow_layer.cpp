@@ -70,25 +70,28 @@ bool QuelmShadowLayer::eventFilter(QObject* watched, QEvent* event)
 
 void QuelmShadowLayer::attach()
 {
-    for (const QPointer<QWidget>& link : std::as_const(_chain)) {
-        if (link)
-            link->removeEventFilter(this);
+    for (const QPointer<QWidget>& watched : std::as_const(_watched)) {
+        if (watched)
+            watched->removeEventFilter(this);
     }
-    _chain.clear();
+    _watched.clear();
+    _branch = nullptr;
     if (!_target)
         return;
 
     QWidget* branch = _target;
-    _chain.append(branch);
-    while (branch->parentWidget() && isPlainHolder(branch->parentWidget())) {
+    while (branch->parentWidget() && isPlainHolder(branch->parentWidget()))
         branch = branch->parentWidget();
-        _chain.append(branch);
-    }
-    for (const QPointer<QWidget>& link : std::as_const(_chain))
+    _branch = branch;
+    // The host is watched too: when a holder still being built gets its own parent later,
+    // the layer moves up to the new host.
+    QWidget* host = branch->parentWidget();
+    for (QWidget* link = _target; link; link = link == host ? nullptr : link->parentWidget()) {
         link->installEventFilter(this);
+        _watched.append(link);
+    }
 
     // Without a host the layer would become a window of its own: it waits, hidden, instead.
-    QWidget* host = branch->parentWidget();
     if (host && host != parentWidget())
         setParent(host);
     follow();
@@ -97,15 +100,14 @@ void QuelmShadowLayer::attach()
 void QuelmShadowLayer::follow()
 {
     QWidget* host = parentWidget();
-    const bool wanted = _target && !_chain.isEmpty() && _chain.constLast()
-        && host == _chain.constLast()->parentWidget() && _target->isVisibleTo(host)
-        && !_shadows.isEmpty();
+    const bool wanted = _target && _branch && host && host == _branch->parentWidget()
+        && _target->isVisibleTo(host) && !_shadows.isEmpty();
     if (!wanted) {
         hide();
         return;
     }
     setGeometry(boxInHost() + quelmShadowExtent(_shadows));
-    stackUnder(_chain.constLast());
+    stackUnder(_branch);
     show();
 }
 

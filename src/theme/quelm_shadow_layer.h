@@ -33,8 +33,10 @@ private:
     QRect boxInHost() const;
 
     QPointer<QWidget> _target;
-    // The target and its ancestors below the host, each watched for moves and changes.
-    QList<QPointer<QWidget>> _chain;
+    // The target's ancestor that is the host's child.
+    QPointer<QWidget> _branch;
+    // The target and its ancestors up to the host, watched for moves and new parents.
+    QList<QPointer<QWidget>> _watched;
     QuelmShadowList _shadows;
     qreal _radius;
     QMargins _boxMargins;

@@ -45,7 +45,8 @@ QFont quelmAppFont()
     return font;
 }
 
-// Thin scroll bars and flat text buttons, as the component style draws them.
+// Thin scroll bars, flat text buttons, filled drop-downs and slim progress bars, as the
+// component style draws them.
 const char* const styleSheet = R"(
 QScrollBar:vertical { background: transparent; width: 10px; margin: 2px 0; }
 QScrollBar:horizontal { background: transparent; height: 10px; margin: 0 2px; }
@@ -65,6 +66,14 @@ QPushButton:focus { background: rgba(109, 76, 65, 25); }
 QPushButton:disabled { color: rgba(43, 36, 32, 97); }
 QProgressBar { background: #F1ECE4; border: none; border-radius: 3px; }
 QProgressBar::chunk { background: #6D4C41; border-radius: 3px; }
+QComboBox { background: #F7F2E9; color: #2B2420; border: 1px solid rgba(168, 156, 146, 46);
+    border-radius: 12px; padding: 7px 12px; min-height: 20px; }
+QComboBox:focus, QComboBox:on { border: 1px solid #6D4C41; }
+QComboBox:disabled { color: rgba(43, 36, 32, 97); border-color: transparent; }
+QComboBox::drop-down { border: none; width: 30px; }
+QComboBox::down-arrow { image: url(:/assets/icons/combo_arrow.svg); width: 18px; height: 18px; }
+QComboBox QAbstractItemView { background: white; border: 1px solid #F1ECE4; outline: 0;
+    selection-background-color: #F7F2E9; selection-color: #2B2420; padding: 4px; }
 QMenu { background: white; border: 1px solid #F1ECE4; padding: 6px 0; }
 QMenu::item { padding: 9px 24px; color: #2B2420; }
 QMenu::item:selected { background: #F7F2E9; }

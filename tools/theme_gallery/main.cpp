@@ -14,7 +14,7 @@ int main(int argc, char* argv[])
 
     GalleryWindow window;
     window.setWindowTitle(QStringLiteral("Quelm theme gallery"));
-    window.resize(1240, 980);
+    window.resize(1240, 940);
     window.show();
 
     const QStringList arguments = QApplication::arguments();
