@@ -9,6 +9,7 @@
 #include "theme/quelm_icon_button.h"
 #include "theme/quelm_icons.h"
 #include "theme/quelm_input_decoration.h"
+#include "theme/quelm_navigation_bar.h"
 #include "theme/quelm_palette.h"
 #include "theme/quelm_primary_button.h"
 #include "theme/quelm_screen_frame.h"

@@ -134,6 +134,33 @@ private slots:
         QVERIFY(!card->ripple().isActive());
     }
 
+    void navigationBarReportsChoicesAndShowsTheOwnersSelection()
+    {
+        auto* bar = new QuelmNavigationBar;
+        bar->addDestination(quelmIcon(QuelmIconName::translate, Qt::black), QStringLiteral("翻译"));
+        bar->addDestination(quelmIcon(QuelmIconName::school, Qt::black), QStringLiteral("学习"));
+        Host host(bar);
+        QVERIFY(QTest::qWaitForWindowExposed(&host.window));
+        QSignalSpy chosen(bar, &QuelmNavigationBar::destinationSelected);
+
+        QTest::mouseClick(bar, Qt::LeftButton, {}, QPoint(bar->width() * 3 / 4, 20));
+        QCOMPARE(chosen.count(), 1);
+        QCOMPARE(chosen.at(0).at(0).toInt(), 1);
+        QCOMPARE(bar->currentIndex(), 0);
+
+        // The selected pill is cream; the other destination has none.
+        const auto pillPixel = [bar](int slot) {
+            return bar->grab().toImage().pixel(bar->width() * (2 * slot + 1) / 4 - 26, 20);
+        };
+        QCOMPARE(pillPixel(0), QRgb(0xFFFFFDD0));
+        bar->setCurrentIndex(1);
+        bar->indicatorAnimation().setCurrentTime(bar->indicatorAnimation().duration());
+        QCOMPARE(pillPixel(1), QRgb(0xFFFFFDD0));
+        QCOMPARE(pillPixel(0), QRgb(0xFFFFFFFF));
+        bar->setCurrentIndex(5);
+        QCOMPARE(bar->currentIndex(), 1);
+    }
+
     void newSnackBarReplacesTheCurrentOneAtOnce()
     {
         QWidget window;

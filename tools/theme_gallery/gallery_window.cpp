@@ -286,12 +286,22 @@ QWidget* GalleryWindow::shadowsPaletteAndBars()
     controlsCard->setPadding(QMargins(18, 14, 18, 14));
     layout->addWidget(controlsCard);
 
+    addSection(layout, QStringLiteral("底部导航"));
+    auto* navigation = new QuelmNavigationBar;
+    navigation->addDestination(quelmIcon(QuelmIconName::translate, Qt::black),
+                               QStringLiteral("翻译"));
+    navigation->addDestination(quelmIcon(QuelmIconName::school, Qt::black),
+                               QStringLiteral("学习"));
+    connect(navigation, &QuelmNavigationBar::destinationSelected, navigation,
+            &QuelmNavigationBar::setCurrentIndex);
+    layout->addWidget(navigation);
+
     addSection(layout, QStringLiteral("阴影"));
     auto* samples = row({new ShadowSample(QStringLiteral("card"), QuelmShadows::card()),
                          new ShadowSample(QStringLiteral("subtle"), QuelmShadows::subtle()),
                          new ShadowSample(QStringLiteral("floating"), QuelmShadows::floating())},
                         22);
-    samples->setContentsMargins(4, 8, 4, 36);
+    samples->setContentsMargins(4, 4, 4, 24);
     layout->addWidget(samples);
 
     addSection(layout, QStringLiteral("色板"));

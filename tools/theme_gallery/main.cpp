@@ -19,6 +19,7 @@ int main(int argc, char* argv[])
 
     const QStringList arguments = QApplication::arguments();
     QTimer::singleShot(300, &window, [&window, arguments] {
+        window.activateWindow();
         if (auto* field = window.findChild<QLineEdit*>(QStringLiteral("focusedField")))
             field->setFocus();
         if (arguments.contains(QStringLiteral("--plain")))
