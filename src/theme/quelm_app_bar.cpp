@@ -1,0 +1,119 @@
+#include "theme/quelm_app_bar.h"
+
+#include "app/navigator.h"
+#include "theme/quelm_icon_button.h"
+#include "theme/quelm_icons.h"
+#include "theme/quelm_palette.h"
+#include "theme/quelm_text_styles.h"
+
+#include <QCoreApplication>
+#include <QLabel>
+
+namespace {
+
+constexpr int edgeGap = 8;
+constexpr int actionGap = 4;
+
+} // namespace
+
+QuelmAppBar::QuelmAppBar(const QString& title, const QList<QWidget*>& actions, QWidget* parent)
+    : QWidget(parent)
+    , _title(new QLabel(title, this))
+{
+    setFixedHeight(barHeight);
+    _title->setTextFormat(Qt::PlainText);
+    _title->setAlignment(Qt::AlignCenter);
+    _title->setFont(quelmFont(18, QFont::Bold));
+    QPalette palette = _title->palette();
+    palette.setColor(QPalette::WindowText, quelmColor(QuelmPalette::heading));
+    _title->setPalette(palette);
+    for (QWidget* action : actions) {
+        action->setParent(this);
+        _actions.append(action);
+    }
+}
+
+void QuelmAppBar::setTitle(const QString& title)
+{
+    _title->setText(title);
+    placeChildren();
+}
+
+QString QuelmAppBar::title() const
+{
+    return _title->text();
+}
+
+void QuelmAppBar::setLeading(QWidget* leading)
+{
+    delete _leading;
+    _leading = leading;
+    if (_leading)
+        _leading->setParent(this);
+    if (_back)
+        _back->hide();
+    placeChildren();
+}
+
+QWidget* QuelmAppBar::routePage() const
+{
+    // Pushed pages carry the navigator that opened them; the root page does not.
+    for (QWidget* current = parentWidget(); current; current = current->parentWidget()) {
+        if (current->property("quelmNavigator").isValid())
+            return current;
+    }
+    return nullptr;
+}
+
+void QuelmAppBar::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    if (!_leading && !_back && routePage()) {
+        _back = new QuelmIconButton(quelmIcon(QuelmIconName::arrowBack, Qt::black),
+                                    QCoreApplication::translate("QuelmAppBar", "Back"), this);
+        connect(_back, &QAbstractButton::clicked, this, [this] {
+            QWidget* page = routePage();
+            if (Navigator* navigator = page ? Navigator::of(page) : nullptr)
+                navigator->close(page);
+        });
+        _back->show();
+    }
+    placeChildren();
+}
+
+void QuelmAppBar::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    placeChildren();
+}
+
+void QuelmAppBar::placeChildren()
+{
+    const auto centredY = [this](const QWidget* widget) {
+        return (height() - widget->sizeHint().height()) / 2;
+    };
+    int leadingEnd = edgeGap;
+    QWidget* leading = _leading ? _leading.data() : _back;
+    if (leading) {
+        leading->setGeometry(QRect(QPoint(edgeGap, centredY(leading)), leading->sizeHint()));
+        leadingEnd = leading->geometry().right() + 1;
+    }
+    int x = width() - edgeGap;
+    for (auto it = _actions.crbegin(); it != _actions.crend(); ++it) {
+        QWidget* action = *it;
+        if (!action || action->isHidden())
+            continue;
+        const QSize size = action->sizeHint();
+        x -= size.width();
+        action->setGeometry(QRect(QPoint(x, centredY(action)), size));
+        x -= actionGap;
+    }
+    // The title stays centred on the bar, kept clear of whichever side is wider.
+    const int inset = std::max({leadingEnd, width() - x, 16}) + 4;
+    _title->setGeometry(inset, 0, std::max(0, width() - 2 * inset), height());
+}
+
+QuelmAppBar* quelmAppBar(const QString& title, const QList<QWidget*>& actions, QWidget* parent)
+{
+    return new QuelmAppBar(title, actions, parent);
+}

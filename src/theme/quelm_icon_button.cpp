@@ -1,0 +1,48 @@
+#include "theme/quelm_icon_button.h"
+
+#include "theme/quelm_icons.h"
+#include "theme/quelm_palette.h"
+#include "theme/quelm_ripple.h"
+
+#include <QPainter>
+#include <QPainterPath>
+
+QuelmIconButton::QuelmIconButton(const QIcon& icon, const QString& toolTip, QWidget* parent)
+    : QAbstractButton(parent)
+    , _ripple(new QuelmRipple(this))
+    , _color(quelmColor(QuelmPalette::heading))
+{
+    setIcon(icon);
+    setIconSize(QSize(24, 24));
+    setToolTip(toolTip);
+    setAccessibleName(toolTip);
+    setFixedSize(side, side);
+    setCursor(Qt::PointingHandCursor);
+    setAttribute(Qt::WA_Hover);
+    setFocusPolicy(Qt::TabFocus);
+}
+
+void QuelmIconButton::setColor(const QColor& color)
+{
+    _color = color;
+    update();
+}
+
+void QuelmIconButton::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    QPainterPath circle;
+    circle.addEllipse(QRectF(rect()));
+    const QColor overlay = quelmColor(_color.rgba(), 0.1);
+    if (isEnabled() && (underMouse() || hasFocus()))
+        painter.fillPath(circle, quelmColor(_color.rgba(), hasFocus() ? 0.1 : 0.06));
+    _ripple->paint(painter, circle, overlay);
+    const QRect iconRect(QPoint((width() - iconSize().width()) / 2,
+                                (height() - iconSize().height()) / 2),
+                         iconSize());
+    quelmTintedIcon(icon(), _color)
+        .paint(&painter, iconRect, Qt::AlignCenter, isEnabled() ? QIcon::Normal : QIcon::Disabled);
+}
+
+

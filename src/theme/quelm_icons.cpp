@@ -1,0 +1,114 @@
+#include "theme/quelm_icons.h"
+
+#include <QIconEngine>
+#include <QImage>
+#include <QPainter>
+#include <QSvgRenderer>
+
+namespace {
+
+QString resourcePath(QuelmIconName name)
+{
+    const auto file = [](const char* stem) {
+        return QStringLiteral(":/assets/icons/%1.svg").arg(QLatin1String(stem));
+    };
+    switch (name) {
+    case QuelmIconName::add: return file("add");
+    case QuelmIconName::arrowBack: return file("arrow_back");
+    case QuelmIconName::bolt: return file("bolt");
+    case QuelmIconName::book: return file("book");
+    case QuelmIconName::bookmark: return file("bookmark");
+    case QuelmIconName::checkCircle: return file("check_circle");
+    case QuelmIconName::chevronRight: return file("chevron_right");
+    case QuelmIconName::clipboard: return file("clipboard");
+    case QuelmIconName::close: return file("close");
+    case QuelmIconName::crop: return file("crop");
+    case QuelmIconName::error: return file("error");
+    case QuelmIconName::history: return file("history");
+    case QuelmIconName::hourglass: return file("hourglass");
+    case QuelmIconName::info: return file("info");
+    case QuelmIconName::lock: return file("lock");
+    case QuelmIconName::mail: return file("mail");
+    case QuelmIconName::menu: return file("menu");
+    case QuelmIconName::person: return file("person");
+    case QuelmIconName::school: return file("school");
+    case QuelmIconName::search: return file("search");
+    case QuelmIconName::settings: return file("settings");
+    case QuelmIconName::translate: return file("translate");
+    case QuelmIconName::visibility: return file("visibility");
+    case QuelmIconName::volume: return file("volume");
+    }
+    return {};
+}
+
+// Draws its artwork (an SVG file or another icon) as a silhouette in one colour.
+class TintedIconEngine : public QIconEngine {
+public:
+    TintedIconEngine(QString svgPath, QIcon source, QColor color)
+        : _svgPath(std::move(svgPath))
+        , _source(std::move(source))
+        , _color(std::move(color))
+    {
+    }
+
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override
+    {
+        const qreal dpr = painter->device() ? painter->device()->devicePixelRatioF() : 1.0;
+        painter->drawImage(rect, render(rect.size(), dpr, mode, state));
+    }
+
+    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override
+    {
+        return scaledPixmap(size, mode, state, 1.0);
+    }
+
+    QPixmap scaledPixmap(const QSize& size, QIcon::Mode mode, QIcon::State state,
+                         qreal scale) override
+    {
+        QPixmap pixmap = QPixmap::fromImage(render(size, scale, mode, state));
+        pixmap.setDevicePixelRatio(scale);
+        return pixmap;
+    }
+
+    QIconEngine* clone() const override { return new TintedIconEngine(_svgPath, _source, _color); }
+
+private:
+    QImage render(const QSize& size, qreal dpr, QIcon::Mode mode, QIcon::State state) const
+    {
+        QImage image((QSizeF(size) * dpr).toSize(), QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        QPainter painter(&image);
+        painter.setRenderHint(QPainter::Antialiasing);
+        const QRect target(QPoint(), image.size());
+        if (!_svgPath.isEmpty()) {
+            QSvgRenderer renderer(_svgPath);
+            renderer.render(&painter, target);
+        } else {
+            _source.paint(&painter, target, Qt::AlignCenter, QIcon::Normal, state);
+        }
+        QColor color = _color;
+        if (mode == QIcon::Disabled)
+            color.setAlphaF(color.alphaF() * 0.38);
+        painter.setCompositionMode(QPainter::CompositionMode_SourceIn);
+        painter.fillRect(target, color);
+        painter.end();
+        image.setDevicePixelRatio(dpr);
+        return image;
+    }
+
+    QString _svgPath;
+    QIcon _source;
+    QColor _color;
+};
+
+} // namespace
+
+QIcon quelmIcon(QuelmIconName name, const QColor& color)
+{
+    return QIcon(new TintedIconEngine(resourcePath(name), {}, color));
+}
+
+QIcon quelmTintedIcon(const QIcon& icon, const QColor& color)
+{
+    return QIcon(new TintedIconEngine({}, icon, color));
+}

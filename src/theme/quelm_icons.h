@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QColor>
+#include <QIcon>
+
+// The app's own line icons (24 × 24 artwork), drawn in one colour.
+enum class QuelmIconName {
+    add,
+    arrowBack,
+    bolt,
+    book,
+    bookmark,
+    checkCircle,
+    chevronRight,
+    clipboard,
+    close,
+    crop,
+    error,
+    history,
+    hourglass,
+    info,
+    lock,
+    mail,
+    menu,
+    person,
+    school,
+    search,
+    settings,
+    translate,
+    visibility,
+    volume,
+};
+
+// `name` in `color`; the disabled mode is drawn at 38 % of the colour.
+QIcon quelmIcon(QuelmIconName name, const QColor& color);
+// Any icon redrawn as a silhouette in `color`, the way the app's blocks show icons.
+QIcon quelmTintedIcon(const QIcon& icon, const QColor& color);

@@ -1,0 +1,26 @@
+#pragma once
+
+// The app's look: its palette, text styles, shadows and building blocks. Screens include this
+// one header and name the blocks; they do not restyle them.
+#include "theme/quelm_app_bar.h"
+#include "theme/quelm_card.h"
+#include "theme/quelm_header_background.h"
+#include "theme/quelm_icon_badge.h"
+#include "theme/quelm_icon_button.h"
+#include "theme/quelm_icons.h"
+#include "theme/quelm_input_decoration.h"
+#include "theme/quelm_navigation_bar.h"
+#include "theme/quelm_palette.h"
+#include "theme/quelm_primary_button.h"
+#include "theme/quelm_screen_frame.h"
+#include "theme/quelm_secondary_button.h"
+#include "theme/quelm_section_title.h"
+#include "theme/quelm_shadows.h"
+#include "theme/quelm_snack_bar.h"
+#include "theme/quelm_tag.h"
+#include "theme/quelm_text_styles.h"
+
+class QApplication;
+
+// Installs the app-wide style, palette, font and style sheet; the app root calls it once.
+void installQuelmTheme(QApplication& app);

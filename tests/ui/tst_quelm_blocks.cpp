@@ -1,0 +1,196 @@
+#include "theme/quelm_card.h"
+#include "theme/quelm_primary_button.h"
+#include "theme/quelm_ripple.h"
+#include "theme/quelm_shadow_layer.h"
+#include "theme/quelm_snack_bar.h"
+#include "theme/quelm_theme.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QPointer>
+#include <QSignalSpy>
+#include <QTest>
+#include <QVBoxLayout>
+
+namespace {
+
+// A shown window holding `content` in a layout, `width` wide.
+struct Host {
+    QWidget window;
+    explicit Host(QWidget* content, int width = 400)
+    {
+        auto* layout = new QVBoxLayout(&window);
+        layout->setContentsMargins(20, 20, 20, 20);
+        layout->addWidget(content);
+        layout->addStretch(1);
+        window.resize(width, 300);
+        window.show();
+    }
+};
+
+bool layerShown(const QWidget& window)
+{
+    const auto layers = window.findChildren<QuelmShadowLayer*>();
+    return std::any_of(layers.begin(), layers.end(),
+                       [&](const QuelmShadowLayer* layer) { return layer->isVisibleTo(&window); });
+}
+
+// `top` composited over the opaque `bottom`, per channel within one step of rounding.
+bool looksLike(const QColor& actual, QRgb top, const QColor& bottom)
+{
+    const double a = qAlpha(top) / 255.0;
+    const auto near = [a](int actualValue, int topValue, int bottomValue) {
+        return std::abs(actualValue - (topValue * a + bottomValue * (1 - a))) <= 1.0;
+    };
+    return near(actual.red(), qRed(top), bottom.red())
+        && near(actual.green(), qGreen(top), bottom.green())
+        && near(actual.blue(), qBlue(top), bottom.blue());
+}
+
+} // namespace
+
+class TestQuelmBlocks : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { installQuelmTheme(*qApp); }
+
+    void primaryButtonEnabledAndDisabledLook()
+    {
+        auto* button = new QuelmPrimaryButton(QStringLiteral("开始学习"));
+        Host host(button);
+        QVERIFY(QTest::qWaitForWindowExposed(&host.window));
+        QSignalSpy clicks(button, &QAbstractButton::clicked);
+        const int middle = button->height() / 2;
+
+        // Enabled: an opaque gradient, lighter at the start than at the end, with a shadow.
+        QImage look = button->grab().toImage();
+        const QColor start = look.pixelColor(6, middle);
+        const QColor end = look.pixelColor(look.width() - 7, middle);
+        QCOMPARE(start.alpha(), 255);
+        QVERIFY2(start.lightness() > end.lightness(), qPrintable(start.name() + end.name()));
+        QVERIFY(start.red() > start.blue());
+        QVERIFY(layerShown(host.window));
+
+        // No action: flat 12 % black over the page, no shadow, presses ignored.
+        button->setEnabled(false);
+        look = button->grab().toImage();
+        const QColor page = host.window.palette().color(QPalette::Window);
+        QVERIFY(looksLike(look.pixelColor(6, middle), 0x1F000000, page));
+        QVERIFY(looksLike(look.pixelColor(look.width() - 7, middle), 0x1F000000, page));
+        QVERIFY(!layerShown(host.window));
+        QTest::mouseClick(button, Qt::LeftButton);
+        QCOMPARE(clicks.count(), 0);
+
+        // Giving it an action back restores gradient and shadow.
+        button->setEnabled(true);
+        QCOMPARE(button->grab().toImage().pixelColor(6, middle), start);
+        QVERIFY(layerShown(host.window));
+        QTest::mouseClick(button, Qt::LeftButton);
+        QCOMPARE(clicks.count(), 1);
+    }
+
+    void primaryButtonWidthFollowsExpand()
+    {
+        auto* holder = new QWidget;
+        auto* layout = new QVBoxLayout(holder);
+        layout->setContentsMargins(0, 0, 0, 0);
+        auto* hugging = new QuelmPrimaryButton(QStringLiteral("保存"));
+        auto* expanded = new QuelmPrimaryButton(QStringLiteral("保存"));
+        expanded->setExpand(true);
+        layout->addWidget(hugging, 0, Qt::AlignLeft);
+        layout->addWidget(expanded);
+        Host host(holder, 400);
+        QVERIFY(QTest::qWaitForWindowExposed(&host.window));
+        QCOMPARE(expanded->width(), holder->width());
+        QCOMPARE(hugging->width(), hugging->sizeHint().width());
+        QVERIFY(hugging->width() < holder->width() / 2);
+        QCOMPARE(hugging->height(), QuelmPrimaryButton::defaultHeight);
+    }
+
+    void cardTapCoversItsBoxButNotItsMargin()
+    {
+        auto* card = new QuelmCard(new QLabel(QStringLiteral("截图翻译")));
+        card->setMargin(QMargins(10, 10, 10, 10));
+        card->setPadding(QMargins(16, 16, 16, 16));
+        Host host(card);
+        QVERIFY(QTest::qWaitForWindowExposed(&host.window));
+        QSignalSpy taps(card, &QuelmCard::tapped);
+        const QPoint centre = card->rect().center();
+
+        QTest::mouseClick(card, Qt::LeftButton, {}, centre);
+        QCOMPARE(taps.count(), 0);
+        QVERIFY(!card->ripple().isActive());
+
+        card->setTappable(true);
+        QTest::mouseClick(card, Qt::LeftButton, {}, QPoint(4, 4));
+        QCOMPARE(taps.count(), 0);
+        QVERIFY(!card->ripple().isActive());
+        // A press on the padding, inside the box, is still the card's tap.
+        QTest::mouseClick(card, Qt::LeftButton, {}, QPoint(14, 14));
+        QCOMPARE(taps.count(), 1);
+        QVERIFY(card->ripple().isActive());
+        card->ripple().fadeAnimation().setCurrentTime(QuelmRipple::fadeMs);
+        QVERIFY(!card->ripple().isActive());
+    }
+
+    void navigationBarReportsChoicesAndShowsTheOwnersSelection()
+    {
+        auto* bar = new QuelmNavigationBar;
+        bar->addDestination(quelmIcon(QuelmIconName::translate, Qt::black), QStringLiteral("翻译"));
+        bar->addDestination(quelmIcon(QuelmIconName::school, Qt::black), QStringLiteral("学习"));
+        Host host(bar);
+        QVERIFY(QTest::qWaitForWindowExposed(&host.window));
+        QSignalSpy chosen(bar, &QuelmNavigationBar::destinationSelected);
+
+        QTest::mouseClick(bar, Qt::LeftButton, {}, QPoint(bar->width() * 3 / 4, 20));
+        QCOMPARE(chosen.count(), 1);
+        QCOMPARE(chosen.at(0).at(0).toInt(), 1);
+        QCOMPARE(bar->currentIndex(), 0);
+
+        // The selected pill is cream; the other destination has none.
+        const auto pillPixel = [bar](int slot) {
+            return bar->grab().toImage().pixel(bar->width() * (2 * slot + 1) / 4 - 26, 20);
+        };
+        QCOMPARE(pillPixel(0), QRgb(0xFFFFFDD0));
+        bar->setCurrentIndex(1);
+        bar->indicatorAnimation().setCurrentTime(bar->indicatorAnimation().duration());
+        QCOMPARE(pillPixel(1), QRgb(0xFFFFFDD0));
+        QCOMPARE(pillPixel(0), QRgb(0xFFFFFFFF));
+        bar->setCurrentIndex(5);
+        QCOMPARE(bar->currentIndex(), 1);
+    }
+
+    void newSnackBarReplacesTheCurrentOneAtOnce()
+    {
+        QWidget window;
+        window.resize(400, 600);
+        auto* child = new QLabel(&window);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+        QPointer<QuelmSnackBar> first = quelmSnackBar(child, QStringLiteral("已加入生词本"));
+        QPointer<QuelmSnackBar> second =
+            quelmSnackBar(&window, QStringLiteral("Exception: 网络错误"), true);
+        QPointer<QuelmSnackBar> third = quelmPlainSnackBar(child, QStringLiteral("plain"));
+
+        QVERIFY(!first || first->isHidden());
+        QVERIFY(!second || second->isHidden());
+        QVERIFY(third && third->isVisible());
+        const auto bars = window.findChildren<QuelmSnackBar*>();
+        QCOMPARE(std::count_if(bars.begin(), bars.end(),
+                               [](const QuelmSnackBar* bar) { return bar->isVisible(); }),
+                 1);
+        QCOMPARE(QuelmSnackBarHost::of(child)->currentBar(), third.data());
+        QCOMPARE(third->message(), QStringLiteral("plain"));
+
+        // The colours follow the flag.
+        QCOMPARE(quelmSnackBar(child, QStringLiteral("x"))->background().rgba(),
+                 QRgb(0xFF4E342E));
+        QCOMPARE(quelmSnackBar(child, QStringLiteral("x"), true)->background().rgba(),
+                 QRgb(0xFFE0584B));
+    }
+};
+
+QTEST_MAIN(TestQuelmBlocks)
+#include "tst_quelm_blocks.moc"
