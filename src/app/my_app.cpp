@@ -6,19 +6,32 @@
 #include "config/market_config.h"
 #include "l10n/interface_fonts.h"
 #include "l10n/toolkit_translations.h"
+#include "pages/main_shell.h"
 #include "pages/placeholder_page.h"
+#include "theme/quelm_theme.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QLocale>
 
 MyApp::MyApp(AppContext& context)
     : _context(context)
 {
+    auto& app = *qobject_cast<QApplication*>(QCoreApplication::instance());
     const QLocale interfaceLocale(MarketConfig::locale());
     QLocale::setDefault(interfaceLocale);
     // The window was made before the default changed; its pages take their texts from its locale.
     _context.mainWindow().setLocale(interfaceLocale);
-    installToolkitTranslations(*QCoreApplication::instance(), interfaceLocale);
+    installToolkitTranslations(app, interfaceLocale);
+    installQuelmTheme(app);
     preferSimplifiedChineseFonts();
-    _context.mainWindow().navigator().setRoot(new PlaceholderPage(MarketConfig::appTitle()));
+    _context.mainWindow().navigator().setRoot(buildHome());
+}
+
+QWidget* MyApp::buildHome()
+{
+    auto* translatePage = new PlaceholderPage(MarketConfig::appTitle());
+    if (!MarketConfig::isCN())
+        return translatePage;
+    return new MainShell(_context.mainTabController(), translatePage,
+                         new PlaceholderPage(QStringLiteral("学习")));
 }
