@@ -62,13 +62,17 @@ std::optional<QString> X11GlobalHotkeys::registerHotKey(const HotKey& hotKey,
     const auto modifiers = x11ModifierMask(hotKey.modifiers);
     if (!modifiers)
         return QStringLiteral("CapsLock and Fn cannot be part of a global hotkey");
+    const auto keysym = x11KeysymForUsage(hotKey.usageCode);
+    if (!keysym)
+        return QStringLiteral("Key 0x%1 cannot be used in a global hotkey")
+            .arg(hotKey.usageCode, 0, 16);
     if (!_connection)
         return globalHotkeysUnavailableError(QStringLiteral("no X11 display connection"));
     if (const auto conflict = _book.conflictWith(hotKey))
         return conflict;
 
     Grab wanted{{}, *modifiers};
-    if (const auto error = keycodesFor(hotKey.usageCode, wanted.keycodes))
+    if (const auto error = keycodesFor(*keysym, wanted.keycodes))
         return error;
     if (const auto error = grab(wanted))
         return error;
@@ -101,26 +105,21 @@ std::optional<QString> X11GlobalHotkeys::unregisterAll()
     return firstError;
 }
 
-std::optional<QString> X11GlobalHotkeys::keycodesFor(quint32 usageCode,
+std::optional<QString> X11GlobalHotkeys::keycodesFor(quint32 keysym,
                                                       QList<xcb_keycode_t>& keycodes) const
 {
-    const auto keysym = x11KeysymForUsage(usageCode);
-    if (!keysym)
-        return QStringLiteral("Key 0x%1 cannot be used in a global hotkey")
-            .arg(usageCode, 0, 16);
-
     // The keyboard map can change while we run, so it is read afresh for every registration.
     std::unique_ptr<xcb_key_symbols_t, decltype(&xcb_key_symbols_free)> symbols(
         xcb_key_symbols_alloc(_connection), &xcb_key_symbols_free);
     std::unique_ptr<xcb_keycode_t, decltype(&std::free)> found(
-        symbols ? xcb_key_symbols_get_keycode(symbols.get(), *keysym) : nullptr, &std::free);
+        symbols ? xcb_key_symbols_get_keycode(symbols.get(), keysym) : nullptr, &std::free);
     for (const xcb_keycode_t* keycode = found.get(); keycode && *keycode != XCB_NO_SYMBOL;
          ++keycode) {
         if (!keycodes.contains(*keycode))
             keycodes.append(*keycode);
     }
     if (keycodes.isEmpty())
-        return QStringLiteral("No key of this keyboard produces key 0x%1").arg(usageCode, 0, 16);
+        return QStringLiteral("No key of this keyboard produces keysym 0x%1").arg(keysym, 0, 16);
     return std::nullopt;
 }
 

@@ -36,7 +36,7 @@ private:
         quint16 modifiers = 0;
     };
 
-    std::optional<QString> keycodesFor(quint32 usageCode, QList<xcb_keycode_t>& keycodes) const;
+    std::optional<QString> keycodesFor(quint32 keysym, QList<xcb_keycode_t>& keycodes) const;
     std::optional<QString> grab(const Grab& grab);
     std::optional<QString> ungrab(const Grab& grab);
     const QString* identifierPressedBy(xcb_keycode_t keycode, quint16 state) const;
