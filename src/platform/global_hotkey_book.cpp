@@ -14,12 +14,12 @@ QList<HotKeyModifier> modifierSet(QList<HotKeyModifier> modifiers)
     return modifiers;
 }
 
-bool sameCombination(const HotKey& a, const HotKey& b)
+} // namespace
+
+bool sameKeyCombination(const HotKey& a, const HotKey& b)
 {
     return a.usageCode == b.usageCode && modifierSet(a.modifiers) == modifierSet(b.modifiers);
 }
-
-} // namespace
 
 std::optional<QString> GlobalHotkeyBook::conflictWith(const HotKey& hotKey) const
 {
@@ -27,7 +27,7 @@ std::optional<QString> GlobalHotkeyBook::conflictWith(const HotKey& hotKey) cons
         return QStringLiteral("%1 is already registered; unregister it first")
             .arg(hotKey.identifier);
     for (const auto& [identifier, entry] : _entries) {
-        if (sameCombination(entry.hotKey, hotKey))
+        if (sameKeyCombination(entry.hotKey, hotKey))
             return QStringLiteral("The key combination is already registered for %1")
                 .arg(identifier);
     }

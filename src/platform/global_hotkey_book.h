@@ -34,5 +34,8 @@ private:
     std::map<QString, Entry> _entries;
 };
 
+// True when both hotkeys need the same keys held: modifier order and repeats do not count.
+bool sameKeyCombination(const HotKey& a, const HotKey& b);
+
 // The description a backend gives when its platform has no hotkey service at all.
 QString globalHotkeysUnavailableError(const QString& reason);
