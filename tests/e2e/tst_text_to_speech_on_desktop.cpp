@@ -6,6 +6,22 @@
 
 using namespace std::chrono_literals;
 
+namespace {
+
+// Speech dispatcher's client library scans its 1,800-voice list with strstr over the whole
+// reply; under AddressSanitizer every scan re-measures it, and starting the engine takes minutes.
+bool tooSlowUnderAddressSanitizer(const QStringList& engines)
+{
+#if defined(__SANITIZE_ADDRESS__)
+    return engines.contains(QStringLiteral("speechd"));
+#else
+    Q_UNUSED(engines);
+    return false;
+#endif
+}
+
+} // namespace
+
 // Real engines on the test desktop, whose sound server plays into a null sink.
 class TestTextToSpeechOnDesktop : public QObject {
     Q_OBJECT
@@ -32,6 +48,8 @@ private slots:
     {
         QFETCH(QString, language);
         QFETCH(QString, text);
+        if (tooSlowUnderAddressSanitizer(SystemTextToSpeech::preferredEngines()))
+            QSKIP("speech dispatcher starts too slowly under AddressSanitizer");
         SystemTextToSpeech speech;
         QSignalSpy finished(&speech, &TextToSpeech::finished);
         speech.setLanguage(language);
@@ -49,6 +67,8 @@ private slots:
     void stopAndReplaceEachFinishOnce()
     {
         QFETCH(QStringList, engines);
+        if (tooSlowUnderAddressSanitizer(engines))
+            QSKIP("speech dispatcher starts too slowly under AddressSanitizer");
         SystemTextToSpeech speech(engines);
         QSignalSpy finished(&speech, &TextToSpeech::finished);
         QVERIFY(speech.speak(QStringLiteral("a sentence long enough to be cut off")));
@@ -62,7 +82,10 @@ private slots:
 
     void speechThatNeverEndsIsGivenUp()
     {
-        SystemTextToSpeech speech(SystemTextToSpeech::preferredEngines(), SpeechTimeLimit{50ms, 0ms});
+        if (tooSlowUnderAddressSanitizer(SystemTextToSpeech::preferredEngines()))
+            QSKIP("speech dispatcher starts too slowly under AddressSanitizer");
+        SystemTextToSpeech speech(SystemTextToSpeech::preferredEngines(),
+                                  SpeechTimeLimit{50ms, 0ms});
         QSignalSpy finished(&speech, &TextToSpeech::finished);
         QVERIFY(speech.speak(QStringLiteral("a sentence that takes a few seconds to say aloud")));
         QTRY_COMPARE_WITH_TIMEOUT(finished.count(), 1, 1000);
