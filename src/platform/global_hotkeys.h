@@ -1,16 +1,30 @@
 #pragma once
 
+#include "utils/hotkey.h"
+
 #include <QString>
 
+#include <functional>
 #include <memory>
 #include <optional>
 
-// System-wide hotkeys. Errors come back as values; a backend never shows UI.
+// System-wide hotkeys. Errors come back as values (a description for the log); a backend never
+// shows UI. Every call gives std::nullopt on success.
 class GlobalHotkeys {
 public:
     virtual ~GlobalHotkeys() = default;
 
-    // Releases every hotkey this program holds. Gives a description when that failed.
+    // Holds `hotKey` system-wide under its identifier; `onPressed` runs on the event loop after
+    // each key-down (held keys do not repeat). Fails when the identifier is already held, when
+    // another of our identifiers uses the same combination, when the key or a modifier cannot be
+    // used system-wide, or when another program holds the combination.
+    virtual std::optional<QString> registerHotKey(const HotKey& hotKey,
+                                                  std::function<void()> onPressed) = 0;
+
+    // Releases the hotkey held under `identifier`; an identifier not held is no error.
+    virtual std::optional<QString> unregisterHotKey(const QString& identifier) = 0;
+
+    // Releases every hotkey this program holds.
     virtual std::optional<QString> unregisterAll() = 0;
 };
 

@@ -1,6 +1,6 @@
-#include "platform/null_global_hotkeys.h"
+#include "platform/global_hotkeys_x11.h"
 
 std::unique_ptr<GlobalHotkeys> createGlobalHotkeys()
 {
-    return std::make_unique<NullGlobalHotkeys>();
+    return std::make_unique<X11GlobalHotkeys>();
 }

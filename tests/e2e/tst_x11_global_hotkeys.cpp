@@ -1,0 +1,225 @@
+#include "platform/global_hotkeys_x11.h"
+
+#include <QProcess>
+#include <QTest>
+
+#include <xcb/xcb_keysyms.h>
+
+#include <cstdlib>
+#include <memory>
+
+namespace {
+
+constexpr quint32 keyC = 0x70006;
+constexpr quint32 keyM = 0x70010;
+constexpr quint32 keysymC = 'c';
+constexpr quint32 keysymM = 'm';
+constexpr quint16 ctrlAltShift = XCB_MOD_MASK_CONTROL | XCB_MOD_MASK_1 | XCB_MOD_MASK_SHIFT;
+
+HotKey ctrlAltShiftHotKey(const QString& identifier, quint32 usageCode)
+{
+    using M = HotKeyModifier;
+    return HotKey{identifier, usageCode, {M::control, M::alt, M::shift}};
+}
+
+// Types keys from another process, as a user would.
+bool typeKeys(const QStringList& keys)
+{
+    return QProcess::execute(QStringLiteral("xdotool"), QStringList{QStringLiteral("key")} + keys)
+        == 0;
+}
+
+// A second X client: it holds grabs of its own and probes which ones are free.
+class OtherClient {
+public:
+    OtherClient()
+        : _connection(xcb_connect(nullptr, nullptr))
+        , _root(xcb_setup_roots_iterator(xcb_get_setup(_connection)).data->root)
+    {
+    }
+    ~OtherClient() { xcb_disconnect(_connection); }
+
+    // Grabs the key of `keysym` with exactly `modifiers`; true when the server granted it.
+    bool grab(quint32 keysym, quint16 modifiers)
+    {
+        const auto cookie = xcb_grab_key_checked(_connection, 0, _root, modifiers,
+                                                 keycodeOf(keysym), XCB_GRAB_MODE_ASYNC,
+                                                 XCB_GRAB_MODE_ASYNC);
+        std::unique_ptr<xcb_generic_error_t, decltype(&std::free)> error(
+            xcb_request_check(_connection, cookie), &std::free);
+        return !error;
+    }
+
+    // True when this client can take the combination in every lock state, i.e. nobody else
+    // holds any of it. The probe grabs are given back.
+    bool canTakeEveryLockState(quint32 keysym, quint16 modifiers)
+    {
+        bool free = true;
+        for (const int locks : {0, int(XCB_MOD_MASK_LOCK), int(XCB_MOD_MASK_2),
+                                int(XCB_MOD_MASK_LOCK | XCB_MOD_MASK_2)}) {
+            free = grab(keysym, modifiers | locks) && free;
+            xcb_ungrab_key(_connection, keycodeOf(keysym), _root, modifiers | locks);
+        }
+        xcb_flush(_connection);
+        return free;
+    }
+
+    quint16 modifierState()
+    {
+        std::unique_ptr<xcb_query_pointer_reply_t, decltype(&std::free)> reply(
+            xcb_query_pointer_reply(_connection, xcb_query_pointer(_connection, _root), nullptr),
+            &std::free);
+        return reply ? reply->mask : 0;
+    }
+
+private:
+    xcb_keycode_t keycodeOf(quint32 keysym)
+    {
+        std::unique_ptr<xcb_key_symbols_t, decltype(&xcb_key_symbols_free)> symbols(
+            xcb_key_symbols_alloc(_connection), &xcb_key_symbols_free);
+        std::unique_ptr<xcb_keycode_t, decltype(&std::free)> codes(
+            xcb_key_symbols_get_keycode(symbols.get(), keysym), &std::free);
+        return codes ? codes.get()[0] : XCB_NO_SYMBOL;
+    }
+
+    xcb_connection_t* _connection;
+    xcb_window_t _root;
+};
+
+} // namespace
+
+// Real key grabs on the test display, keys typed by xdotool from another process.
+class TestX11GlobalHotkeys : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() { QVERIFY(qEnvironmentVariableIsSet("DISPLAY")); }
+
+    void pressFiresInEveryLockState_data()
+    {
+        QTest::addColumn<QString>("lockKey");
+        QTest::addColumn<int>("lockMask");
+        QTest::newRow("no lock") << QString() << 0;
+        QTest::newRow("NumLock") << QStringLiteral("Num_Lock") << int(XCB_MOD_MASK_2);
+        QTest::newRow("CapsLock") << QStringLiteral("Caps_Lock") << int(XCB_MOD_MASK_LOCK);
+    }
+    void pressFiresInEveryLockState()
+    {
+        QFETCH(QString, lockKey);
+        QFETCH(int, lockMask);
+        X11GlobalHotkeys hotkeys;
+        int presses = 0;
+        QCOMPARE(hotkeys.registerHotKey(ctrlAltShiftHotKey(QStringLiteral("clipboardTranslate"),
+                                                           keyC),
+                                        [&presses] { ++presses; }),
+                 std::nullopt);
+
+        OtherClient observer;
+        if (!lockKey.isEmpty()) {
+            QVERIFY(typeKeys({lockKey}));
+            QVERIFY(observer.modifierState() & lockMask);
+        }
+        QVERIFY(typeKeys({QStringLiteral("ctrl+alt+shift+c")}));
+        if (!lockKey.isEmpty())
+            QVERIFY(typeKeys({lockKey}));
+        QTRY_COMPARE(presses, 1);
+
+        // A near miss (no Shift) is not the hotkey.
+        QVERIFY(typeKeys({QStringLiteral("ctrl+alt+c"), QStringLiteral("ctrl+alt+shift+c")}));
+        QTRY_COMPARE(presses, 2);
+        QCOMPARE(observer.modifierState() & (XCB_MOD_MASK_2 | XCB_MOD_MASK_LOCK), 0);
+    }
+
+    void combinationHeldByAnotherProgramFailsAndLeavesNothingBehind()
+    {
+        OtherClient holder;
+        // Only the NumLock state is taken, so the backend's other grabs succeed first.
+        QVERIFY(holder.grab(keysymC, ctrlAltShift | XCB_MOD_MASK_2));
+
+        X11GlobalHotkeys hotkeys;
+        const auto error = hotkeys.registerHotKey(
+            ctrlAltShiftHotKey(QStringLiteral("clipboardTranslate"), keyC), [] {});
+        QCOMPARE(error, std::optional(QStringLiteral(
+                            "The key combination is already taken by another program")));
+        OtherClient probe;
+        QVERIFY2(probe.grab(keysymC, ctrlAltShift), "partial grab was not rolled back");
+    }
+
+    void unregisterOneThenAll()
+    {
+        X11GlobalHotkeys hotkeys;
+        int clipboardPresses = 0;
+        int screenshotPresses = 0;
+        QCOMPARE(hotkeys.registerHotKey(ctrlAltShiftHotKey(QStringLiteral("clipboardTranslate"),
+                                                           keyC),
+                                        [&] { ++clipboardPresses; }),
+                 std::nullopt);
+        QCOMPARE(hotkeys.registerHotKey(ctrlAltShiftHotKey(QStringLiteral("captureAndTranslate"),
+                                                           keyM),
+                                        [&] { ++screenshotPresses; }),
+                 std::nullopt);
+
+        QCOMPARE(hotkeys.unregisterHotKey(QStringLiteral("clipboardTranslate")), std::nullopt);
+        QCOMPARE(hotkeys.unregisterHotKey(QStringLiteral("clipboardTranslate")), std::nullopt);
+        // Events arrive in order: once M has fired, a C press would have fired too.
+        QVERIFY(typeKeys({QStringLiteral("ctrl+alt+shift+c"), QStringLiteral("ctrl+alt+shift+m")}));
+        QTRY_COMPARE(screenshotPresses, 1);
+        QCOMPARE(clipboardPresses, 0);
+        OtherClient probe;
+        QVERIFY(probe.canTakeEveryLockState(keysymC, ctrlAltShift));
+        QVERIFY(!probe.canTakeEveryLockState(keysymM, ctrlAltShift));
+
+        QCOMPARE(hotkeys.unregisterAll(), std::nullopt);
+        QVERIFY(probe.canTakeEveryLockState(keysymM, ctrlAltShift));
+
+        // Released combinations can be taken again.
+        QCOMPARE(hotkeys.registerHotKey(ctrlAltShiftHotKey(QStringLiteral("clipboardTranslate"),
+                                                           keyC),
+                                        [&] { ++clipboardPresses; }),
+                 std::nullopt);
+        QVERIFY(typeKeys({QStringLiteral("ctrl+alt+shift+c")}));
+        QTRY_COMPARE(clipboardPresses, 1);
+    }
+
+    void conflictsBetweenOurOwnHotkeys()
+    {
+        using M = HotKeyModifier;
+        X11GlobalHotkeys hotkeys;
+        QCOMPARE(hotkeys.registerHotKey(ctrlAltShiftHotKey(QStringLiteral("clipboardTranslate"),
+                                                           keyC),
+                                        [] {}),
+                 std::nullopt);
+        QCOMPARE(hotkeys.registerHotKey(ctrlAltShiftHotKey(QStringLiteral("clipboardTranslate"),
+                                                           keyM),
+                                        [] {}),
+                 std::optional(QStringLiteral(
+                     "clipboardTranslate is already registered; unregister it first")));
+        // The same keys in another order are the same combination.
+        QCOMPARE(hotkeys.registerHotKey(HotKey{QStringLiteral("captureAndTranslate"), keyC,
+                                               {M::shift, M::alt, M::control}},
+                                        [] {}),
+                 std::optional(QStringLiteral(
+                     "The key combination is already registered for clipboardTranslate")));
+    }
+
+    void callbackMayUnregisterItsOwnHotkey()
+    {
+        X11GlobalHotkeys hotkeys;
+        int presses = 0;
+        QCOMPARE(hotkeys.registerHotKey(
+                     ctrlAltShiftHotKey(QStringLiteral("clipboardTranslate"), keyC),
+                     [&] {
+                         ++presses;
+                         QCOMPARE(hotkeys.unregisterHotKey(QStringLiteral("clipboardTranslate")),
+                                  std::nullopt);
+                     }),
+                 std::nullopt);
+        QVERIFY(typeKeys({QStringLiteral("ctrl+alt+shift+c")}));
+        QTRY_COMPARE(presses, 1);
+        OtherClient probe;
+        QVERIFY(probe.canTakeEveryLockState(keysymC, ctrlAltShift));
+    }
+};
+
+QTEST_MAIN(TestX11GlobalHotkeys)
+#include "tst_x11_global_hotkeys.moc"

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "platform/region_capture.h"
+
+#include <QStringList>
+
+// Region capture that answers with a prepared result: a captured image is written as PNG to
+// the path asked for, as the real capture does.
+class FakeRegionCapture final : public RegionCapture {
+public:
+    QCoro::Task<CaptureResult> captureRegion(QString filePath) override
+    {
+        requestedPaths.append(filePath);
+        CaptureResult result = nextResult;
+        if (result.outcome == CaptureResult::Outcome::captured) {
+            result.filePath = filePath;
+            if (!result.image.save(filePath, "PNG"))
+                result = CaptureResult{CaptureResult::Outcome::failed, {}, {},
+                                       QStringLiteral("Could not write the screenshot to ")
+                                           + filePath};
+        }
+        co_return result;
+    }
+
+    // What the next capture gives; cancelled unless a test says otherwise.
+    CaptureResult nextResult;
+    QStringList requestedPaths;
+};
