@@ -62,5 +62,9 @@ pulseaudio -n --daemonize=no --exit-idle-time=-1 \
   --load="module-null-sink sink_name=nullsink" \
   --load="module-null-source source_name=nullsrc" >"$session_dir/pulse.log" 2>&1 &
 pids+=($!)
+for _ in $(seq 100); do
+  [[ -S "$XDG_RUNTIME_DIR/pulse/native" ]] && break
+  sleep 0.05
+done
 
 "$@"
