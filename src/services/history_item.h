@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QDateTime>
+#include <QString>
+#include <QVariantMap>
+
+#include <optional>
+#include <stdexcept>
+
+// A history row that cannot be read back.
+class HistoryRowError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// One past translation kept in the local history. Immutable once built.
+class HistoryItem {
+public:
+    HistoryItem(std::optional<qint64> id, QString imagePath, QString translationJson,
+                QDateTime createTime);
+
+    // "id", "imagePath", "translationJson", "createTime"; the id is null for a new entry.
+    QVariantMap toMap() const;
+    // Throws HistoryRowError when one of the texts is missing or null or the time is no ISO
+    // 8601 date and time.
+    static HistoryItem fromMap(const QVariantMap& row);
+
+    // Absent until the entry is stored.
+    std::optional<qint64> id() const { return _id; }
+    // The captured image that was translated; "" for a clipboard translation.
+    const QString& imagePath() const { return _imagePath; }
+    // The result's stored JSON form, kept as an opaque text.
+    const QString& translationJson() const { return _translationJson; }
+    const QDateTime& createTime() const { return _createTime; }
+
+private:
+    std::optional<qint64> _id;
+    QString _imagePath;
+    QString _translationJson;
+    QDateTime _createTime;
+};
+
+// Local time as YYYY-MM-DDTHH:MM:SS.mmm, three more digits only for a non-zero microsecond
+// part (which a QDateTime never has), so the text order of stored times is their time order.
+QString createTimeText(const QDateTime& time);
+// Any ISO 8601 date and time; a time with a zone designator is turned into local time. An
+// invalid QDateTime when the text does not parse.
+QDateTime parseCreateTime(const QString& text);
