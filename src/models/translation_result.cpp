@@ -64,13 +64,12 @@ TranslationWord TranslationWord::fromJson(const Json& json)
 {
     requireObject(json, "translation word");
     const Json* isPhrase = member(json, "is_phrase");
-    return TranslationWord(jsonMemberText(json, "original").value_or(QString()),
-                           jsonMemberText(json, "translation").value_or(QString()),
-                           jsonMemberText(json, "phonetic"), jsonMemberText(json, "pos"),
-                           jsonMemberText(json, "example"),
-                           isPhrase && isPhrase->is_boolean()
-                               ? std::optional<bool>(isPhrase->get<bool>())
-                               : std::nullopt);
+    return TranslationWord(
+        jsonMemberText(json, "original").value_or(QString()),
+        jsonMemberText(json, "translation").value_or(QString()), jsonMemberText(json, "phonetic"),
+        jsonMemberText(json, "pos"), jsonMemberText(json, "example"),
+        isPhrase && isPhrase->is_boolean() ? std::optional<bool>(isPhrase->get<bool>())
+                                           : std::nullopt);
 }
 
 Json TranslationWord::toJson() const
@@ -100,14 +99,14 @@ TranslationResult TranslationResult::fromJson(const Json& json, std::optional<in
 {
     requireObject(json, "translation answer");
     auto words = wordsOf(json);
-    const int code = wholeNumber(jsonMemberText(json, "code")).value_or(httpStatusCode.value_or(500));
-    QString message = jsonMemberText(json, "message")
-                          .value_or(jsonMemberText(json, "detail")
-                                        .value_or(QStringLiteral("Unknown error")));
+    const int code =
+        wholeNumber(jsonMemberText(json, "code")).value_or(httpStatusCode.value_or(500));
+    QString message =
+        jsonMemberText(json, "message")
+            .value_or(jsonMemberText(json, "detail").value_or(QStringLiteral("Unknown error")));
     const Json* data = member(json, "data");
     return TranslationResult(code, std::move(message), std::move(words),
-                             data && data->is_object() ? std::optional<Json>(*data)
-                                                       : std::nullopt);
+                             data && data->is_object() ? std::optional<Json>(*data) : std::nullopt);
 }
 
 Json TranslationResult::toStoredJson() const

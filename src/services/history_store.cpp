@@ -12,9 +12,9 @@
 
 namespace {
 
-const QString createHistoryTable = QStringLiteral(
-    "CREATE TABLE history(id INTEGER PRIMARY KEY AUTOINCREMENT, imagePath TEXT, "
-    "translationJson TEXT, createTime TEXT)");
+const QString createHistoryTable =
+    QStringLiteral("CREATE TABLE history(id INTEGER PRIMARY KEY AUTOINCREMENT, imagePath TEXT, "
+                   "translationJson TEXT, createTime TEXT)");
 const QString createVocabularyTable = QStringLiteral(
     "CREATE TABLE vocabulary(id INTEGER PRIMARY KEY AUTOINCREMENT, word TEXT, translation TEXT, "
     "phonetic TEXT, createTime TEXT)");
@@ -55,8 +55,8 @@ void HistoryStore::open()
             ("History database error: cannot create the folder of " + _path).toStdString());
     }
     {
-        QSqlDatabase connection = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"),
-                                                            _connectionName);
+        QSqlDatabase connection =
+            QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), _connectionName);
         connection.setDatabaseName(_path);
         if (!connection.open()) {
             const QSqlError error = connection.lastError();
@@ -98,7 +98,8 @@ void HistoryStore::insert(const HistoryItem& item)
 QList<HistoryItem> HistoryStore::list()
 {
     open();
-    QSqlQuery query = _run(QStringLiteral("SELECT * FROM history ORDER BY createTime DESC, id DESC"));
+    QSqlQuery query =
+        _run(QStringLiteral("SELECT * FROM history ORDER BY createTime DESC, id DESC"));
     const QSqlRecord record = query.record();
     int indexes[std::size(historyColumns)];
     for (std::size_t i = 0; i < std::size(historyColumns); ++i)

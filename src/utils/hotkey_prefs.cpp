@@ -5,26 +5,46 @@
 
 #include <QStringList>
 
+#include <algorithm>
 #include <limits>
 #include <stdexcept>
 
 namespace {
 
-constexpr HotKeyModifier allModifiers[] = {HotKeyModifier::alt,  HotKeyModifier::capsLock,
-                                           HotKeyModifier::control, HotKeyModifier::fn,
-                                           HotKeyModifier::meta, HotKeyModifier::shift};
+struct ModifierNames {
+    HotKeyModifier modifier;
+    const char* name;  // in the stored form
+    const char* label; // in a hotkey's label
+};
+
+constexpr ModifierNames modifierNames[] = {
+    {HotKeyModifier::alt, "alt", "Alt"},
+    {HotKeyModifier::capsLock, "capsLock", "CapsLock"},
+    {HotKeyModifier::control, "control", "Ctrl"},
+    {HotKeyModifier::fn, "fn", "Fn"},
+    {HotKeyModifier::meta, "meta", "Meta"},
+    {HotKeyModifier::shift, "shift", "Shift"},
+};
+
+const ModifierNames& namesOf(HotKeyModifier modifier)
+{
+    return *std::find_if(
+        std::begin(modifierNames), std::end(modifierNames),
+        [modifier](const ModifierNames& names) { return names.modifier == modifier; });
+}
 
 HotKey defaultHotKey(const char* identifier, quint32 usageCode)
 {
-    return HotKey{QString::fromLatin1(identifier), usageCode,
+    return HotKey{QString::fromLatin1(identifier),
+                  usageCode,
                   {HotKeyModifier::control, HotKeyModifier::alt, HotKeyModifier::shift}};
 }
 
 std::optional<HotKeyModifier> modifierNamed(const std::string& name)
 {
-    for (const HotKeyModifier modifier : allModifiers) {
-        if (modifierName(modifier).toStdString() == name)
-            return modifier;
+    for (const ModifierNames& names : modifierNames) {
+        if (name == names.name)
+            return names.modifier;
     }
     return std::nullopt;
 }
@@ -34,7 +54,8 @@ std::optional<quint32> knownUsage(const Json& value)
     if (!value.is_number_integer())
         return std::nullopt;
     const auto usage = value.get<qint64>();
-    if (usage < 0 || usage > std::numeric_limits<quint32>::max() || !KeyboardKeys::isKnown(quint32(usage)))
+    if (usage < 0 || usage > std::numeric_limits<quint32>::max() ||
+        !KeyboardKeys::isKnown(quint32(usage)))
         return std::nullopt;
     return quint32(usage);
 }
@@ -122,6 +143,7 @@ quint32 olderFormKey(const std::string& keyCode)
     return *usage;
 }
 
+// The identifier and scope are checked but not kept: normalising replaces both.
 HotKey fromServiceForm(const Json& object)
 {
     requireTextIfPresent(object, "identifier");
@@ -130,10 +152,7 @@ HotKey fromServiceForm(const Json& object)
     const quint32 usage = keyCode && keyCode->is_string()
                               ? olderFormKey(keyCode->get_ref<const std::string&>())
                               : currentFormKey(object);
-    const Json* identifier = member(object, "identifier");
-    return HotKey{identifier ? QString::fromStdString(identifier->get_ref<const std::string&>())
-                             : QString(),
-                  usage, strictModifiers(object)};
+    return HotKey{QString(), usage, strictModifiers(object)};
 }
 
 HotKey parseStoredHotKey(const std::optional<QString>& stored, const HotKey& fallback,
@@ -153,25 +172,6 @@ HotKey parseStoredHotKey(const std::optional<QString>& stored, const HotKey& fal
     } catch (const std::exception&) {
         return fallback;
     }
-}
-
-QString modifierLabel(HotKeyModifier modifier)
-{
-    switch (modifier) {
-    case HotKeyModifier::alt:
-        return QStringLiteral("Alt");
-    case HotKeyModifier::capsLock:
-        return QStringLiteral("CapsLock");
-    case HotKeyModifier::control:
-        return QStringLiteral("Ctrl");
-    case HotKeyModifier::fn:
-        return QStringLiteral("Fn");
-    case HotKeyModifier::meta:
-        return QStringLiteral("Meta");
-    case HotKeyModifier::shift:
-        return QStringLiteral("Shift");
-    }
-    return QString();
 }
 
 unsigned modifierSet(const HotKey& hotKey)
@@ -224,7 +224,7 @@ QString formatHotKey(const HotKey& hotKey)
 {
     QStringList parts;
     for (const HotKeyModifier modifier : hotKey.modifiers)
-        parts << modifierLabel(modifier);
+        parts << QString::fromLatin1(namesOf(modifier).label);
     parts << KeyboardKeys::label(hotKey.usageCode).value_or(QStringLiteral("Unknown"));
     parts.removeAll(QString());
     return parts.join(QLatin1Char('+'));
@@ -244,19 +244,5 @@ QString modifierHintText(AppMarket market)
 
 QString modifierName(HotKeyModifier modifier)
 {
-    switch (modifier) {
-    case HotKeyModifier::alt:
-        return QStringLiteral("alt");
-    case HotKeyModifier::capsLock:
-        return QStringLiteral("capsLock");
-    case HotKeyModifier::control:
-        return QStringLiteral("control");
-    case HotKeyModifier::fn:
-        return QStringLiteral("fn");
-    case HotKeyModifier::meta:
-        return QStringLiteral("meta");
-    case HotKeyModifier::shift:
-        return QStringLiteral("shift");
-    }
-    return QString();
+    return QString::fromLatin1(namesOf(modifier).name);
 }

@@ -107,11 +107,12 @@ std::vector<Key> allKeys()
         const quint32 offset = digit == 0 ? 9 : quint32(digit - 1);
         const QString text = QString::number(digit);
         keys.push_back({0x1e + offset, text, QStringLiteral("digit") + text, u'0' + digit});
-        keys.push_back({0x59 + offset, QStringLiteral("Num ") + text,
-                        QStringLiteral("numpad") + text, 0});
+        keys.push_back(
+            {0x59 + offset, QStringLiteral("Num ") + text, QStringLiteral("numpad") + text, 0});
     }
     for (int number = 1; number <= 24; ++number) {
-        const quint32 usage = number <= 12 ? quint32(0x3a + number - 1) : quint32(0x68 + number - 13);
+        const quint32 usage =
+            number <= 12 ? quint32(0x3a + number - 1) : quint32(0x68 + number - 13);
         const QString text = QString::number(number);
         keys.push_back({usage, QLatin1Char('F') + text, QLatin1Char('f') + text,
                         unprintable + 0x800 + number});

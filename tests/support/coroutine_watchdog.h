@@ -17,9 +17,8 @@ public:
     explicit CoroutineWatchdog(std::chrono::milliseconds limit = std::chrono::seconds(20))
     {
         _timer.setSingleShot(true);
-        QObject::connect(&_timer, &QTimer::timeout, [] {
-            qFatal("Watchdog: a coroutine under test did not finish in time");
-        });
+        QObject::connect(&_timer, &QTimer::timeout,
+                         [] { qFatal("Watchdog: a coroutine under test did not finish in time"); });
         _timer.start(limit);
     }
 
@@ -56,8 +55,7 @@ QCoro::Task<> capture(QCoro::Task<T> task, Outcome<T>* outcome, QEventLoop* loop
 
 // Runs `task` to its end on a local event loop, guarded by a watchdog; rethrows what it threw.
 template<typename T>
-T awaitWithWatchdog(QCoro::Task<T> task,
-                    std::chrono::milliseconds limit = std::chrono::seconds(20))
+T awaitWithWatchdog(QCoro::Task<T> task, std::chrono::milliseconds limit = std::chrono::seconds(20))
 {
     const CoroutineWatchdog watchdog(limit);
     QEventLoop loop;
