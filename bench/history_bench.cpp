@@ -5,11 +5,14 @@
 #include "services/database_service.h"
 #include "services/history_filter.h"
 
+#include <QCoro/QCoroTimer>
+
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <algorithm>
+#include <ctime>
 #include <cstdio>
 #include <functional>
 #include <vector>
@@ -66,18 +69,44 @@ TranslationResult makeResult(int entry, int wordCount)
     return TranslationResult(200, QStringLiteral("ok"), words);
 }
 
-double median(std::vector<double> values)
+// Wall time, and the process's CPU time beside it: on a machine shared with other work the
+// CPU time shows what the code itself costs.
+struct Timing {
+    double wallMs = 0;
+    double cpuMs = 0;
+};
+
+class Stopwatch {
+public:
+    Stopwatch() { restart(); }
+    void restart()
+    {
+        _wall.start();
+        _cpu = std::clock();
+    }
+    Timing elapsed() const
+    {
+        return {double(_wall.nsecsElapsed()) / 1e6,
+                double(std::clock() - _cpu) * 1000.0 / CLOCKS_PER_SEC};
+    }
+
+private:
+    QElapsedTimer _wall;
+    std::clock_t _cpu;
+};
+
+Timing timingOf(const std::function<void()>& work)
 {
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
+    const Stopwatch stopwatch;
+    work();
+    return stopwatch.elapsed();
 }
 
-double millisecondsOf(const std::function<void()>& work)
+Timing median(std::vector<Timing> values)
 {
-    QElapsedTimer clock;
-    clock.start();
-    work();
-    return double(clock.nsecsElapsed()) / 1e6;
+    std::sort(values.begin(), values.end(),
+              [](const Timing& a, const Timing& b) { return a.wallMs < b.wallMs; });
+    return values[values.size() / 2];
 }
 
 void report(const char* name, double value, double target)
@@ -86,9 +115,10 @@ void report(const char* name, double value, double target)
                 value <= target ? "ok" : "OVER");
 }
 
-void reportValue(const char* name, double value)
+void report(const char* name, const Timing& timing, double target)
 {
-    std::printf("%-44s %10.3f ms\n", name, value);
+    std::printf("%-44s %10.3f ms   (target <= %g ms) %s   cpu %.3f ms\n", name, timing.wallMs,
+                target, timing.wallMs <= target ? "ok" : "OVER", timing.cpuMs);
 }
 
 QCoro::Task<> measureHistory(int entryCount, int wordCount)
@@ -103,20 +133,25 @@ QCoro::Task<> measureHistory(int entryCount, int wordCount)
     std::printf("history: %d entries of %d words, %.1f KB of JSON each\n", entryCount, wordCount,
                 double(jsons.front().toUtf8().size()) / 1024);
 
+    // The machine's own noise floor: how late the timer fires with nothing to do.
     StallMeter stalls;
     stalls.start();
-    QElapsedTimer clock;
-    clock.start();
+    co_await QCoro::sleepFor(std::chrono::seconds(2));
+    report("longest UI-thread stall with the DB idle", stalls.stopMs(), 2);
+
+    stalls.start();
+    Stopwatch clock;
     const QDateTime start = QDateTime::currentDateTime();
     for (int entry = 0; entry < entryCount; ++entry) {
         co_await service.insertHistory(
             HistoryItem(std::nullopt, QString(), jsons[std::size_t(entry)], start.addMSecs(entry)));
     }
-    const double insertMs = double(clock.nsecsElapsed()) / 1e6;
+    const Timing insert = clock.elapsed();
     const double insertStall = stalls.stopMs();
-    reportValue("insert, per entry (one commit each)", insertMs / entryCount);
+    std::printf("%-44s %10.3f ms   cpu %.3f ms\n", "insert, per entry (one commit each)",
+                insert.wallMs / entryCount, insert.cpuMs / entryCount);
 
-    std::vector<double> listings;
+    std::vector<Timing> listings;
     double listingStall = 0;
     QList<HistoryItem> items;
     for (int run = 0; run < 5; ++run) {
@@ -124,17 +159,17 @@ QCoro::Task<> measureHistory(int entryCount, int wordCount)
         stalls.start();
         clock.restart();
         items = co_await service.getHistories();
-        listings.push_back(double(clock.nsecsElapsed()) / 1e6);
+        listings.push_back(clock.elapsed());
         listingStall = std::max(listingStall, stalls.stopMs());
     }
     report("full listing (median of 5)", median(listings), 150);
 
-    std::vector<double> filters;
+    std::vector<Timing> filters;
     qsizetype shown = 0;
     for (const QString& query : {QStringLiteral("Mountain4"), QStringLiteral("example SENTENCE"),
                                  QStringLiteral("no such word"), QStringLiteral("翻译29")}) {
         filters.push_back(
-            millisecondsOf([&] { shown += filterLocalHistory(items, query).size(); }));
+            timingOf([&] { shown += filterLocalHistory(items, query).size(); }));
     }
     report("page filter over the listing (median of 4)", median(filters), 50);
     report("longest UI-thread stall while inserting", insertStall, 2);
@@ -145,9 +180,9 @@ QCoro::Task<> measureHistory(int entryCount, int wordCount)
 void measureParsing(int wordCount)
 {
     const QByteArray answer = makeResult(1, wordCount).toStoredJsonText().toUtf8();
-    std::vector<double> runs;
+    std::vector<Timing> runs;
     for (int run = 0; run < 21; ++run) {
-        runs.push_back(millisecondsOf([&] {
+        runs.push_back(timingOf([&] {
             const TranslationResult result =
                 TranslationResult::fromJson(parseJsonLenient(answer), 200);
             const QString stored = result.toStoredJsonText();

@@ -95,7 +95,7 @@ TranslationResult::TranslationResult(int code, QString message,
 {
 }
 
-TranslationResult TranslationResult::fromJson(const Json& json, std::optional<int> httpStatusCode)
+TranslationResult TranslationResult::fromJson(Json json, std::optional<int> httpStatusCode)
 {
     requireObject(json, "translation answer");
     auto words = wordsOf(json);
@@ -104,9 +104,10 @@ TranslationResult TranslationResult::fromJson(const Json& json, std::optional<in
     QString message =
         jsonMemberText(json, "message")
             .value_or(jsonMemberText(json, "detail").value_or(QStringLiteral("Unknown error")));
-    const Json* data = member(json, "data");
-    return TranslationResult(code, std::move(message), std::move(words),
-                             data && data->is_object() ? std::optional<Json>(*data) : std::nullopt);
+    std::optional<Json> data;
+    if (const auto it = json.find("data"); it != json.end() && it->is_object())
+        data = std::move(*it);
+    return TranslationResult(code, std::move(message), std::move(words), std::move(data));
 }
 
 Json TranslationResult::toStoredJson() const

@@ -49,8 +49,8 @@ public:
     // Reads a server answer or a stored result. The code falls back to `httpStatusCode`, then
     // to 500; the message to "detail", then to "Unknown error". Throws std::invalid_argument
     // when `json` is not an object, "words" is not a list or one of its entries is no object.
-    static TranslationResult fromJson(const Json& json,
-                                      std::optional<int> httpStatusCode = std::nullopt);
+    // Taken by value: an answer moved in keeps its "data" without a copy.
+    static TranslationResult fromJson(Json json, std::optional<int> httpStatusCode = std::nullopt);
 
     // The form the local history keeps: "code", "message" and "data" holding only "words"
     // (null when there are none). fromJson reads it back to an equal result without "data"'s

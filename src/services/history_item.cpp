@@ -1,5 +1,7 @@
 #include "services/history_item.h"
 
+#include "core/lower_case.h"
+
 namespace {
 
 // A null QString binds as SQL NULL; the texts of a row are never NULL.
@@ -8,12 +10,28 @@ QString nonNull(const QString& text)
     return text.isNull() ? QStringLiteral("") : text;
 }
 
-QString requiredText(const QVariantMap& row, const char* key)
+QVariant requiredValue(const QVariantMap& row, const char* key)
 {
     const QVariant value = row.value(QLatin1String(key));
-    if (value.isNull() || value.metaType() != QMetaType::fromType<QString>())
+    if (value.isNull())
         throw HistoryRowError(std::string("History entry without ") + key);
+    return value;
+}
+
+QString requiredText(const QVariantMap& row, const char* key)
+{
+    const QVariant value = requiredValue(row, key);
+    if (value.metaType() != QMetaType::fromType<QString>())
+        throw HistoryRowError(std::string("History entry with ") + key + " that is no text");
     return value.toString();
+}
+
+QByteArray requiredUtf8(const QVariantMap& row, const char* key)
+{
+    const QVariant value = requiredValue(row, key);
+    if (value.metaType() == QMetaType::fromType<QByteArray>())
+        return value.toByteArray();
+    return requiredText(row, key).toUtf8();
 }
 
 std::optional<qint64> optionalId(const QVariantMap& row)
@@ -32,12 +50,19 @@ std::optional<qint64> optionalId(const QVariantMap& row)
 
 } // namespace
 
-HistoryItem::HistoryItem(std::optional<qint64> id, QString imagePath, QString translationJson,
-                         QDateTime createTime)
+HistoryItem::HistoryItem(std::optional<qint64> id, QString imagePath,
+                         const QString& translationJson, QDateTime createTime)
+    : HistoryItem(id, std::move(imagePath), translationJson.toUtf8(), std::move(createTime))
+{
+}
+
+HistoryItem::HistoryItem(std::optional<qint64> id, QString imagePath,
+                         QByteArray translationJsonUtf8, QDateTime createTime)
     : _id(id)
     , _imagePath(std::move(imagePath))
-    , _translationJson(std::move(translationJson))
+    , _translationJson(std::move(translationJsonUtf8))
     , _createTime(std::move(createTime))
+    , _searchText(lowerCaseUtf8(_translationJson))
 {
 }
 
@@ -46,7 +71,7 @@ QVariantMap HistoryItem::toMap() const
     return {
         {QStringLiteral("id"), _id ? QVariant(*_id) : QVariant(QMetaType::fromType<qint64>())},
         {QStringLiteral("imagePath"), nonNull(_imagePath)},
-        {QStringLiteral("translationJson"), nonNull(_translationJson)},
+        {QStringLiteral("translationJson"), nonNull(translationJson())},
         {QStringLiteral("createTime"), createTimeText(_createTime)},
     };
 }
@@ -58,7 +83,7 @@ HistoryItem HistoryItem::fromMap(const QVariantMap& row)
     if (!createTime.isValid())
         throw HistoryRowError("History entry with an unreadable time: " + timeText.toStdString());
     return HistoryItem(optionalId(row), requiredText(row, "imagePath"),
-                       requiredText(row, "translationJson"), std::move(createTime));
+                       requiredUtf8(row, "translationJson"), std::move(createTime));
 }
 
 QString createTimeText(const QDateTime& time)

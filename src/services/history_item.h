@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QDateTime>
 #include <QString>
 #include <QVariantMap>
@@ -16,13 +17,13 @@ public:
 // One past translation kept in the local history. Immutable once built.
 class HistoryItem {
 public:
-    HistoryItem(std::optional<qint64> id, QString imagePath, QString translationJson,
+    HistoryItem(std::optional<qint64> id, QString imagePath, const QString& translationJson,
                 QDateTime createTime);
 
     // "id", "imagePath", "translationJson", "createTime"; the id is null for a new entry.
     QVariantMap toMap() const;
     // Throws HistoryRowError when one of the texts is missing or null or the time is no ISO
-    // 8601 date and time.
+    // 8601 date and time. "translationJson" may also come as its UTF-8 bytes.
     static HistoryItem fromMap(const QVariantMap& row);
 
     // Absent until the entry is stored.
@@ -30,14 +31,23 @@ public:
     // The captured image that was translated; "" for a clipboard translation.
     const QString& imagePath() const { return _imagePath; }
     // The result's stored JSON form, kept as an opaque text.
-    const QString& translationJson() const { return _translationJson; }
+    QString translationJson() const { return QString::fromUtf8(_translationJson); }
+    const QByteArray& translationJsonUtf8() const { return _translationJson; }
     const QDateTime& createTime() const { return _createTime; }
+    // translationJson in lower case (UTF-8), made once with the entry so that searching the
+    // whole history stays fast.
+    const QByteArray& searchText() const { return _searchText; }
 
 private:
+    HistoryItem(std::optional<qint64> id, QString imagePath, QByteArray translationJsonUtf8,
+                QDateTime createTime);
+
     std::optional<qint64> _id;
     QString _imagePath;
-    QString _translationJson;
+    // Kept as UTF-8: what the database holds and what the JSON parser reads.
+    QByteArray _translationJson;
     QDateTime _createTime;
+    QByteArray _searchText;
 };
 
 // Local time as YYYY-MM-DDTHH:MM:SS.mmm, three more digits only for a non-zero microsecond

@@ -5,10 +5,11 @@
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
-#include <QSqlRecord>
 #include <QStringList>
 
+#include <algorithm>
 #include <atomic>
+#include <vector>
 
 namespace {
 
@@ -98,22 +99,36 @@ void HistoryStore::insert(const HistoryItem& item)
 QList<HistoryItem> HistoryStore::list()
 {
     open();
-    QSqlQuery query =
-        _run(QStringLiteral("SELECT * FROM history ORDER BY createTime DESC, id DESC"));
-    const QSqlRecord record = query.record();
-    int indexes[std::size(historyColumns)];
-    for (std::size_t i = 0; i < std::size(historyColumns); ++i)
-        indexes[i] = record.indexOf(QLatin1String(historyColumns[i]));
-
-    QList<HistoryItem> items;
+    // Sorted here rather than with ORDER BY: SQLite's sorter would copy every row's whole JSON,
+    // which costs more than all the rest of the listing. The order is the same: createTime
+    // descending as text, then the later id first. The JSON comes as its UTF-8 bytes, as it is
+    // stored, which saves two conversions of the largest column.
+    QSqlQuery query = _run(QStringLiteral(
+        "SELECT id, imagePath, CAST(translationJson AS BLOB), createTime FROM history"));
+    struct Row {
+        QString createTime;
+        qint64 id;
+        HistoryItem item;
+    };
+    std::vector<Row> rows;
     while (query.next()) {
         QVariantMap row;
-        for (std::size_t i = 0; i < std::size(historyColumns); ++i)
-            row.insert(QLatin1String(historyColumns[i]), query.value(indexes[i]));
-        items.append(HistoryItem::fromMap(row));
+        for (int column = 0; column < int(std::size(historyColumns)); ++column)
+            row.insert(QLatin1String(historyColumns[column]), query.value(column));
+        HistoryItem item = HistoryItem::fromMap(row);
+        rows.push_back({row.value(QStringLiteral("createTime")).toString(), item.id().value_or(0),
+                        std::move(item)});
     }
     if (query.lastError().isValid())
         fail(QStringLiteral("cannot read the history"), query.lastError());
+    std::sort(rows.begin(), rows.end(), [](const Row& a, const Row& b) {
+        return a.createTime != b.createTime ? a.createTime > b.createTime : a.id > b.id;
+    });
+
+    QList<HistoryItem> items;
+    items.reserve(qsizetype(rows.size()));
+    for (Row& row : rows)
+        items.append(std::move(row.item));
     return items;
 }
 

@@ -35,7 +35,7 @@ public:
 
     // Each operation opens the file first when it is not open.
     void insert(const HistoryItem& item);
-    // Newest first; entries of the same time in the order they were stored, the later first.
+    // Newest first; of entries with the same time, the later stored first.
     QList<HistoryItem> list();
     // Deleting an id that is not there is no error.
     void remove(qint64 id);

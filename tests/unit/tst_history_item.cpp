@@ -95,6 +95,11 @@ private slots:
         QCOMPARE(read.imagePath(), QString());
         QCOMPARE(read.translationJson(), QStringLiteral("{}"));
         QCOMPARE(read.createTime(), time);
+
+        // The listing hands the JSON over as the UTF-8 bytes it is stored as.
+        stored.insert(QStringLiteral("translationJson"), QByteArray("{\"a\":\"Ä\"}"));
+        QCOMPARE(HistoryItem::fromMap(stored).translationJson(), QStringLiteral("{\"a\":\"Ä\"}"));
+        QCOMPARE(HistoryItem::fromMap(stored).searchText(), QByteArray("{\"a\":\"ä\"}"));
     }
 
     void unreadableRows_data()
