@@ -1,0 +1,225 @@
+// Measures the local history with a large store and the translation record with a large
+// answer, and prints each figure beside its target:
+//   history_bench [ENTRIES [WORDS]]     defaults: 10000 entries of 30 words
+#include "models/translation_result.h"
+#include "services/database_service.h"
+#include "services/history_filter.h"
+
+#include <QCoro/QCoroTimer>
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <algorithm>
+#include <ctime>
+#include <cstdio>
+#include <functional>
+#include <vector>
+
+namespace {
+
+// How late a 1 ms timer on the UI thread fires: the longest time the thread could not react.
+class StallMeter {
+public:
+    StallMeter()
+    {
+        _timer.setTimerType(Qt::PreciseTimer);
+        _timer.setInterval(1);
+        QObject::connect(&_timer, &QTimer::timeout, [this] {
+            const qint64 now = _clock.nsecsElapsed();
+            _worstNs = std::max(_worstNs, now - _lastNs - 1'000'000);
+            _lastNs = now;
+        });
+    }
+    void start()
+    {
+        _worstNs = 0;
+        _clock.start();
+        _lastNs = 0;
+        _timer.start();
+    }
+    double stopMs()
+    {
+        _timer.stop();
+        return double(_worstNs) / 1e6;
+    }
+
+private:
+    QTimer _timer;
+    QElapsedTimer _clock;
+    qint64 _lastNs = 0;
+    qint64 _worstNs = 0;
+};
+
+const char* const sampleWords[] = {"apple",   "river",    "Mountain", "quickly", "translate",
+                                   "look up", "Ä-umlaut", "sunshine", "library", "journey"};
+
+TranslationResult makeResult(int entry, int wordCount)
+{
+    QList<TranslationWord> words;
+    for (int w = 0; w < wordCount; ++w) {
+        const QString original =
+            QString::fromUtf8(sampleWords[(entry + w) % 10]) + QString::number(entry % 997);
+        words.append(TranslationWord(original, QStringLiteral("翻译%1").arg(w),
+                                     QStringLiteral("ˈfəʊ.nə.tɪk"), QStringLiteral("n."),
+                                     QStringLiteral("An example sentence for %1.").arg(original),
+                                     w % 7 == 0));
+    }
+    return TranslationResult(200, QStringLiteral("ok"), words);
+}
+
+// Wall time, and the process's CPU time beside it: on a machine shared with other work the
+// CPU time shows what the code itself costs.
+struct Timing {
+    double wallMs = 0;
+    double cpuMs = 0;
+};
+
+class Stopwatch {
+public:
+    Stopwatch() { restart(); }
+    void restart()
+    {
+        _wall.start();
+        _cpu = std::clock();
+    }
+    Timing elapsed() const
+    {
+        return {double(_wall.nsecsElapsed()) / 1e6,
+                double(std::clock() - _cpu) * 1000.0 / CLOCKS_PER_SEC};
+    }
+
+private:
+    QElapsedTimer _wall;
+    std::clock_t _cpu;
+};
+
+Timing timingOf(const std::function<void()>& work)
+{
+    const Stopwatch stopwatch;
+    work();
+    return stopwatch.elapsed();
+}
+
+Timing median(std::vector<Timing> values)
+{
+    std::sort(values.begin(), values.end(),
+              [](const Timing& a, const Timing& b) { return a.wallMs < b.wallMs; });
+    return values[values.size() / 2];
+}
+
+void report(const char* name, double value, double target)
+{
+    std::printf("%-44s %10.3f ms   (target <= %g ms) %s\n", name, value, target,
+                value <= target ? "ok" : "OVER");
+}
+
+void report(const char* name, const Timing& timing, double target)
+{
+    std::printf("%-44s %10.3f ms   (target <= %g ms) %s   cpu %.3f ms\n", name, timing.wallMs,
+                target, timing.wallMs <= target ? "ok" : "OVER", timing.cpuMs);
+}
+
+QCoro::Task<> measureHistory(int entryCount, int wordCount)
+{
+    QTemporaryDir dir;
+    DatabaseService service(dir.filePath(QStringLiteral("translation_history.db")));
+    co_await service.database();
+
+    std::vector<QString> jsons;
+    for (int entry = 0; entry < entryCount; ++entry)
+        jsons.push_back(makeResult(entry, wordCount).toStoredJsonText());
+    std::printf("history: %d entries of %d words, %.1f KB of JSON each\n", entryCount, wordCount,
+                double(jsons.front().toUtf8().size()) / 1024);
+
+    // The machine's own noise floor: how late the timer fires with nothing to do.
+    StallMeter stalls;
+    stalls.start();
+    co_await QCoro::sleepFor(std::chrono::seconds(2));
+    report("longest UI-thread stall with the DB idle", stalls.stopMs(), 2);
+
+    stalls.start();
+    Stopwatch clock;
+    const QDateTime start = QDateTime::currentDateTime();
+    for (int entry = 0; entry < entryCount; ++entry) {
+        co_await service.insertHistory(
+            HistoryItem(std::nullopt, QString(), jsons[std::size_t(entry)], start.addMSecs(entry)));
+    }
+    const Timing insert = clock.elapsed();
+    const double insertStall = stalls.stopMs();
+    std::printf("%-44s %10.3f ms   cpu %.3f ms\n", "insert, per entry (one commit each)",
+                insert.wallMs / entryCount, insert.cpuMs / entryCount);
+
+    std::vector<Timing> listings;
+    double listingStall = 0;
+    QList<HistoryItem> items;
+    for (int run = 0; run < 5; ++run) {
+        items.clear();
+        stalls.start();
+        clock.restart();
+        items = co_await service.getHistories();
+        listings.push_back(clock.elapsed());
+        listingStall = std::max(listingStall, stalls.stopMs());
+    }
+    report("full listing (median of 5)", median(listings), 150);
+
+    std::vector<Timing> filters;
+    qsizetype shown = 0;
+    for (const QString& query : {QStringLiteral("Mountain4"), QStringLiteral("example SENTENCE"),
+                                 QStringLiteral("no such word"), QStringLiteral("翻译29")}) {
+        filters.push_back(
+            timingOf([&] { shown += filterLocalHistory(items, query).size(); }));
+    }
+    report("page filter over the listing (median of 4)", median(filters), 50);
+    report("longest UI-thread stall while inserting", insertStall, 2);
+    report("longest UI-thread stall while listing", listingStall, 2);
+    std::printf("(%lld entries shown over the filter runs)\n", static_cast<long long>(shown));
+}
+
+void measureParsing(int wordCount)
+{
+    const QByteArray answer = makeResult(1, wordCount).toStoredJsonText().toUtf8();
+    std::vector<Timing> runs;
+    for (int run = 0; run < 21; ++run) {
+        runs.push_back(timingOf([&] {
+            const TranslationResult result =
+                TranslationResult::fromJson(parseJsonLenient(answer), 200);
+            const QString stored = result.toStoredJsonText();
+            const TranslationResult readBack =
+                TranslationResult::fromJson(parseJsonLenient(stored.toUtf8()));
+            if (readBack.words()->size() != wordCount)
+                std::abort();
+        }));
+    }
+    std::printf("result: %d words, %.1f KB\n", wordCount, double(answer.size()) / 1024);
+    report("parse + stored form + read back (median)", median(runs), 5);
+}
+
+QCoro::Task<> runBench(int entryCount, int wordCount)
+{
+    try {
+        measureParsing(500);
+        co_await measureHistory(entryCount, wordCount);
+        QCoreApplication::exit(0);
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "bench failed: %s\n", error.what());
+        QCoreApplication::exit(1);
+    }
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    QCoreApplication app(argc, argv);
+    const QStringList arguments = QCoreApplication::arguments();
+    const int entryCount = arguments.size() > 1 ? arguments[1].toInt() : 10000;
+    const int wordCount = arguments.size() > 2 ? arguments[2].toInt() : 30;
+    if (entryCount <= 0 || wordCount <= 0) {
+        std::fprintf(stderr, "usage: history_bench [ENTRIES [WORDS]]\n");
+        return 2;
+    }
+    QTimer::singleShot(0, [=] { runBench(entryCount, wordCount); });
+    return app.exec();
+}

@@ -1,0 +1,63 @@
+#include "core/serial_worker.h"
+
+#include <QPromise>
+
+SerialWorker::SerialWorker(const QString& threadName)
+    : _context(std::make_unique<QObject>())
+{
+    _thread.setObjectName(threadName);
+    _context->moveToThread(&_thread);
+    _thread.start();
+}
+
+SerialWorker::~SerialWorker()
+{
+    stop();
+}
+
+void SerialWorker::stop(std::function<void()> lastJob)
+{
+    if (!_thread.isRunning())
+        return;
+    // Queued behind every job given so far, so those still run.
+    QMetaObject::invokeMethod(
+        _context.get(),
+        [this, lastJob = std::move(lastJob)] {
+            if (lastJob)
+                lastJob();
+            _thread.quit();
+        },
+        Qt::QueuedConnection);
+    _thread.wait();
+    // Calls queued after the stop die with the context; their promises end cancelled.
+    _context.reset();
+}
+
+QCoro::Task<> SerialWorker::run(std::function<void()> job)
+{
+    QFuture<void> done = _post(std::move(job));
+    co_await done; // rethrows what the job threw
+    if (done.isCanceled())
+        throw WorkerStoppedError();
+}
+
+QFuture<void> SerialWorker::_post(std::function<void()> job)
+{
+    auto promise = std::make_shared<QPromise<void>>();
+    QFuture<void> future = promise->future();
+    promise->start();
+    if (!_context)
+        return future; // stopped: the dropped promise ends the future cancelled
+    QMetaObject::invokeMethod(
+        _context.get(),
+        [promise, job = std::move(job)] {
+            try {
+                job();
+            } catch (...) {
+                promise->setException(std::current_exception());
+            }
+            promise->finish();
+        },
+        Qt::QueuedConnection);
+    return future;
+}
