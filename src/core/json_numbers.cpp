@@ -3,12 +3,13 @@
 #include <cmath>
 #include <limits>
 
+// nlohmann counts unsigned values as integers too: ask for unsigned first.
 bool jsonNumberEquals(const Json& value, qint64 number)
 {
-    if (value.is_number_integer())
-        return value.get<qint64>() == number;
     if (value.is_number_unsigned())
         return number >= 0 && value.get<quint64>() == quint64(number);
+    if (value.is_number_integer())
+        return value.get<qint64>() == number;
     if (value.is_number_float())
         return value.get<double>() == double(number);
     return false;
@@ -16,14 +17,14 @@ bool jsonNumberEquals(const Json& value, qint64 number)
 
 std::optional<qint64> jsonTruncatedInteger(const Json& value)
 {
-    if (value.is_number_integer())
-        return value.get<qint64>();
     if (value.is_number_unsigned()) {
         const quint64 number = value.get<quint64>();
         if (number > quint64(std::numeric_limits<qint64>::max()))
             return std::nullopt;
         return qint64(number);
     }
+    if (value.is_number_integer())
+        return value.get<qint64>();
     if (!value.is_number_float())
         return std::nullopt;
     const double truncated = std::trunc(value.get<double>());

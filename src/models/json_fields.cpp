@@ -34,11 +34,13 @@ qint64 integer(const Json& object, const char* key, qint64 fallback)
     const Json* value = member(object, key);
     if (!value)
         return fallback;
-    if (value->is_number_integer())
+    // Unsigned values count as integers too; only those within 64 signed bits are usable.
+    if (value->is_number_unsigned()) {
+        if (value->get<quint64>() <= quint64(std::numeric_limits<qint64>::max()))
+            return qint64(value->get<quint64>());
+    } else if (value->is_number_integer()) {
         return value->get<qint64>();
-    if (value->is_number_unsigned()
-        && value->get<quint64>() <= quint64(std::numeric_limits<qint64>::max()))
-        return qint64(value->get<quint64>());
+    }
     wrongType(key, "an integer");
 }
 

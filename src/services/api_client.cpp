@@ -135,7 +135,7 @@ QCoro::Task<ApiResponse> ApiClient::_send(ApiRequest request)
     if (!self)
         throw *rejected;
 
-    const bool canRefresh = co_await _canRefreshAfter401(request);
+    const bool canRefresh = co_await _canRefreshAfter401(request.authRetried, credentialRequest);
     if (!self || !canRefresh)
         throw *rejected;
     const RefreshResult renewal = co_await _refreshSingleFlight(/*force=*/true);
@@ -192,9 +192,9 @@ QCoro::Task<> ApiClient::_ensureAccessTokenFresh()
         co_await _refreshSingleFlight();
 }
 
-QCoro::Task<bool> ApiClient::_canRefreshAfter401(ApiRequest request)
+QCoro::Task<bool> ApiClient::_canRefreshAfter401(bool authRetried, bool credentialRequest)
 {
-    if (request.authRetried || _isCredentialRequest(request))
+    if (authRetried || credentialRequest)
         co_return false;
     const auto refreshToken = co_await _tokenStore.read(QString::fromLatin1(TokenStore::refreshTokenKey));
     co_return refreshToken && !refreshToken->isEmpty();

@@ -83,7 +83,7 @@ private:
                                        std::optional<QString> accessToken) const;
     QCoro::Task<ApiResponse> _retry(ApiRequest request);
     QCoro::Task<> _ensureAccessTokenFresh();
-    QCoro::Task<bool> _canRefreshAfter401(ApiRequest request);
+    QCoro::Task<bool> _canRefreshAfter401(bool authRetried, bool credentialRequest);
     QCoro::Task<RefreshResult> _refreshSingleFlight(bool force = false);
     QCoro::Task<> _completeRefresh(std::shared_ptr<QPromise<RefreshResult>> promise, quint64 id);
     QCoro::Task<RefreshResult> _refreshOnce();

@@ -53,19 +53,6 @@ QCoro::Task<KeychainTokenStore::JobOutcome> KeychainTokenStore::_run(QKeychain::
     co_return outcome;
 }
 
-QCoro::Task<std::optional<QString>> KeychainTokenStore::_readStored(QString key)
-{
-    auto* job = new QKeychain::ReadPasswordJob(_service);
-    job->setKey(key);
-    const JobOutcome outcome = co_await _run(job);
-    if (outcome.error == QKeychain::NoError)
-        co_return outcome.value;
-    if (outcome.error != QKeychain::EntryNotFound)
-        debugLog(QStringLiteral("Token store: reading ") + key + QStringLiteral(" failed: ")
-                 + failureDetail(outcome.error, outcome.errorString));
-    co_return std::nullopt;
-}
-
 QCoro::Task<std::optional<QString>> KeychainTokenStore::_writeStored(QString key, QString value)
 {
     auto* job = new QKeychain::WritePasswordJob(_service);
@@ -100,7 +87,18 @@ QCoro::Task<std::optional<QString>> KeychainTokenStore::read(QString key)
         co_return legacy;
     }
 
-    const auto stored = co_await _readStored(key);
+    auto* job = new QKeychain::ReadPasswordJob(_service);
+    job->setKey(key);
+    const JobOutcome outcome = co_await _run(job);
+    if (outcome.error != QKeychain::NoError && outcome.error != QKeychain::EntryNotFound) {
+        // Not cached: the store may answer next time.
+        debugLog(QStringLiteral("Token store: reading ") + key + QStringLiteral(" failed: ")
+                 + failureDetail(outcome.error, outcome.errorString));
+        co_return std::nullopt;
+    }
+    std::optional<QString> stored;
+    if (outcome.error == QKeychain::NoError)
+        stored = outcome.value;
     if (self)
         _cache.insert(key, stored);
     co_return stored;

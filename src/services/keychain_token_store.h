@@ -46,7 +46,6 @@ private:
     };
 
     QCoro::Task<JobOutcome> _run(QKeychain::Job* job);
-    QCoro::Task<std::optional<QString>> _readStored(QString key);
     QCoro::Task<std::optional<QString>> _writeStored(QString key, QString value);
     static QString _unavailableMessage(const QString& detail);
 

@@ -61,6 +61,15 @@ struct Fixture {
         store.set(refreshKey, QStringLiteral("r1"));
         store.set(issuedAtKey, QString::number(now.toMSecsSinceEpoch()));
     }
+    // Access token, refresh token and issue time as stored ("<none>" for a missing one).
+    QStringList storedTokens() const
+    {
+        QStringList values;
+        for (const QString& key : {accessKey, refreshKey, issuedAtKey})
+            values << store.value(key).value_or(QStringLiteral("<none>"));
+        return values;
+    }
+    QString nowMs() const { return QString::number(now.toMSecsSinceEpoch()); }
     qsizetype renewals() const { return server.requests("POST", "/api/auth/refresh").size(); }
 
     QDateTime now = QDateTime::fromSecsSinceEpoch(1700000000);
@@ -80,7 +89,6 @@ private slots:
     {
         Fixture f;
         f.storeExpiredSession();
-        const QString oldAccess = *f.store.value(accessKey);
         f.server.answer("POST", "/api/auth/refresh", TestHttpServer::json(renewed).delayedBy(100ms));
         for (const char* path : {"/api/a", "/api/b", "/api/c"})
             f.server.answer("GET", QString::fromLatin1(path), TestHttpServer::json(ok));
@@ -101,9 +109,7 @@ private slots:
             QCOMPARE(requests.size(), 1);
             QCOMPARE(requests.constFirst().header("Authorization"), QByteArray("Bearer new-access"));
         }
-        QCOMPARE(f.store.value(accessKey), QStringLiteral("new-access"));
-        QCOMPARE(f.store.value(refreshKey), QStringLiteral("r2"));
-        QCOMPARE(f.store.value(issuedAtKey), QString::number(f.now.toMSecsSinceEpoch()));
+        QCOMPARE(f.storedTokens(), (QStringList{"new-access", "r2", f.nowMs()}));
     }
 
     void repeated401ReachesTheCallerAfterOneRenewal()
@@ -155,7 +161,7 @@ private slots:
         QFETCH(QString, path);
         Fixture f;
         f.storeExpiredSession();
-        const auto storedBefore = f.store.value(accessKey);
+        const QStringList storedBefore = f.storedTokens();
         f.server.answer("POST", "/api" + path,
                         TestHttpServer::json(R"({"code":401,"message":"wrong password"})", 401));
 
@@ -167,7 +173,7 @@ private slots:
         const auto requests = f.server.requests("POST", "/api" + path);
         QCOMPARE(requests.size(), 1);
         QVERIFY(requests.constFirst().header("Authorization").isEmpty());
-        QCOMPARE(f.store.value(accessKey), storedBefore);
+        QCOMPARE(f.storedTokens(), storedBefore);
     }
 
     void refusedRenewalClearsTheSession_data()
@@ -191,8 +197,7 @@ private slots:
         awaitTask(f.client.get(QStringLiteral("/system/config")));
 
         QCOMPARE(f.sessionExpiredCalls, 1);
-        for (const QString& key : {accessKey, refreshKey, issuedAtKey})
-            QVERIFY2(!f.store.value(key), qPrintable(key));
+        QCOMPARE(f.storedTokens(), (QStringList{"<none>", "<none>", "<none>"}));
         // The request still goes out, now without a token.
         QVERIFY(f.server.requests("GET", "/api/system/config").constFirst()
                     .header("Authorization").isEmpty());
@@ -214,15 +219,15 @@ private slots:
     {
         Fixture f({2s, std::nullopt, 200ms});
         f.storeExpiredSession();
-        const QString oldAccess = *f.store.value(accessKey);
+        const QStringList storedBefore = f.storedTokens();
+        const QString oldAccess = storedBefore.constFirst();
         f.server.answerOnce("POST", "/api/auth/refresh",
                             TestHttpServer::json(renewed).delayedBy(2s));
         f.server.answer("GET", "/api/a", TestHttpServer::json(ok));
 
         awaitTask(f.client.get(QStringLiteral("/a")));
         QCOMPARE(f.renewals(), 1);
-        QCOMPARE(f.store.value(accessKey), oldAccess);
-        QCOMPARE(f.store.value(refreshKey), QStringLiteral("r1"));
+        QCOMPARE(f.storedTokens(), storedBefore);
         QCOMPARE(f.server.requests("GET", "/api/a").constLast().header("Authorization"),
                  "Bearer " + oldAccess.toLatin1());
 
@@ -274,9 +279,7 @@ private slots:
 
         awaitTask(f.client.get(QStringLiteral("/a")));
 
-        QCOMPARE(f.store.value(accessKey), QStringLiteral("only-access"));
-        QCOMPARE(f.store.value(refreshKey), QStringLiteral("r1"));
-        QCOMPARE(f.store.value(issuedAtKey), QString::number(f.now.toMSecsSinceEpoch()));
+        QCOMPARE(f.storedTokens(), (QStringList{"only-access", "r1", f.nowMs()}));
     }
 
     void multipartUploadIsRepeatedWithAFreshForm()
