@@ -79,7 +79,8 @@ QCoro::Task<> UserProvider::fetchUserInfo()
     ApiClient& client = _client;
     std::optional<int> failedStatus;
     try {
-        const ApiResponse response = co_await client.get(QString::fromLatin1(ServerApi::userProfile));
+        const ApiResponse response =
+            co_await client.get(QString::fromLatin1(ServerApi::userProfile));
         if (!self)
             co_return;
         if (response.status == 200) {

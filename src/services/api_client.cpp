@@ -10,6 +10,7 @@
 
 #include <QCoreApplication>
 #include <QNetworkAccessManager>
+#include <QNetworkReply>
 #include <QSettings>
 
 #include <array>
@@ -79,7 +80,14 @@ ApiClient::ApiClient(Collaborators collaborators, QObject* parent)
 {
 }
 
-ApiClient::~ApiClient() = default;
+ApiClient::~ApiClient()
+{
+    // The network manager deletes its replies without finishing them, which would leave their
+    // callers waiting forever: end them now, and take no new requests meanwhile.
+    _closing = true;
+    for (QNetworkReply* reply : httpClient->findChildren<QNetworkReply*>())
+        reply->abort();
+}
 
 QCoro::Task<ApiResponse> ApiClient::get(QString path, ApiCallOptions options)
 {
@@ -110,17 +118,20 @@ void ApiClient::resetOnSessionExpired(const QObject* owner)
 
 QCoro::Task<ApiResponse> ApiClient::_send(ApiRequest request)
 {
+    if (_closing)
+        throw clientGone();
     QPointer self = this;
+    const auto alive = [&self] { return self && !self->_closing; };
     const bool credentialRequest = _isCredentialRequest(request);
     std::optional<QString> accessToken;
     if (!credentialRequest) {
         if (!request.authRetried) {
             co_await _ensureAccessTokenFresh();
-            if (!self)
+            if (!alive())
                 throw clientGone();
         }
-        accessToken = co_await _storedAccessToken();
-        if (!self)
+        accessToken = co_await _stored(TokenStore::accessTokenKey);
+        if (!alive())
             throw clientGone();
     }
 
@@ -132,14 +143,14 @@ QCoro::Task<ApiResponse> ApiClient::_send(ApiRequest request)
             throw;
         rejected = failure;
     }
-    if (!self)
+    if (!alive())
         throw *rejected;
 
     const bool canRefresh = co_await _canRefreshAfter401(request.authRetried, credentialRequest);
-    if (!self || !canRefresh)
+    if (!alive() || !canRefresh)
         throw *rejected;
     const RefreshResult renewal = co_await _refreshSingleFlight(/*force=*/true);
-    if (!self || renewal != RefreshResult::success)
+    if (!alive() || renewal != RefreshResult::success)
         throw *rejected;
     try {
         co_return co_await _retry(std::move(request));
@@ -171,21 +182,21 @@ QCoro::Task<ApiResponse> ApiClient::_retry(ApiRequest request)
     co_return co_await _send(std::move(request));
 }
 
-QCoro::Task<std::optional<QString>> ApiClient::_storedAccessToken()
+QCoro::Task<std::optional<QString>> ApiClient::_stored(const char* key)
 {
-    return _tokenStore.read(QString::fromLatin1(TokenStore::accessTokenKey));
+    return _tokenStore.read(QString::fromLatin1(key));
 }
 
 QCoro::Task<> ApiClient::_ensureAccessTokenFresh()
 {
     QPointer self = this;
-    const auto accessToken = co_await _storedAccessToken();
+    const auto accessToken = co_await _stored(TokenStore::accessTokenKey);
     if (!self)
         co_return;
-    const auto refreshToken = co_await _tokenStore.read(QString::fromLatin1(TokenStore::refreshTokenKey));
+    const auto refreshToken = co_await _stored(TokenStore::refreshTokenKey);
     if (!self)
         co_return;
-    const auto issuedAt = issuedAtFrom(co_await _tokenStore.read(QString::fromLatin1(TokenStore::issuedAtKey)));
+    const auto issuedAt = issuedAtFrom(co_await _stored(TokenStore::issuedAtKey));
     if (!self)
         co_return;
     if (shouldRefreshSession(accessToken, issuedAt, _clock(), refreshToken))
@@ -196,7 +207,7 @@ QCoro::Task<bool> ApiClient::_canRefreshAfter401(bool authRetried, bool credenti
 {
     if (authRetried || credentialRequest)
         co_return false;
-    const auto refreshToken = co_await _tokenStore.read(QString::fromLatin1(TokenStore::refreshTokenKey));
+    const auto refreshToken = co_await _stored(TokenStore::refreshTokenKey);
     co_return refreshToken && !refreshToken->isEmpty();
 }
 
@@ -236,7 +247,7 @@ QCoro::Task<> ApiClient::_completeRefresh(std::shared_ptr<QPromise<RefreshResult
 QCoro::Task<RefreshResult> ApiClient::_refreshOnce()
 {
     QPointer self = this;
-    const auto refreshToken = co_await _tokenStore.read(QString::fromLatin1(TokenStore::refreshTokenKey));
+    const auto refreshToken = co_await _stored(TokenStore::refreshTokenKey);
     if (!self)
         co_return RefreshResult::transient;
     if (!refreshToken || refreshToken->isEmpty()) {
@@ -301,7 +312,8 @@ QCoro::Task<> ApiClient::_saveTokens(RefreshedTokens tokens)
     if (!self)
         co_return;
     if (tokens.refreshToken && !tokens.refreshToken->isEmpty()) {
-        co_await store.write(QString::fromLatin1(TokenStore::refreshTokenKey), *tokens.refreshToken);
+        co_await store.write(QString::fromLatin1(TokenStore::refreshTokenKey),
+                             *tokens.refreshToken);
         if (!self)
             co_return;
     }

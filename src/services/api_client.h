@@ -89,7 +89,7 @@ private:
     QCoro::Task<RefreshResult> _refreshOnce();
     QCoro::Task<> _saveTokens(RefreshedTokens tokens);
     QCoro::Task<> _clearSession();
-    QCoro::Task<std::optional<QString>> _storedAccessToken();
+    QCoro::Task<std::optional<QString>> _stored(const char* key);
     void _blockRefreshForCoolDown();
     bool _isCredentialRequest(const ApiRequest& request) const;
     QUrl _urlFor(const QString& path, const QUrlQuery& query = {}) const;
@@ -105,4 +105,5 @@ private:
     std::optional<RefreshInFlight> refreshInFlight;
     quint64 _lastRefreshId = 0;
     std::optional<QDateTime> refreshBlockedUntil;
+    bool _closing = false;
 };

@@ -20,7 +20,8 @@ class TestKeychainTokenStore : public QObject {
 
     TempHome _home;
     // A service name of its own, so the test never touches real tokens.
-    const QString _service = QStringLiteral("QuelmTest-") + QUuid::createUuid().toString(QUuid::WithoutBraces);
+    const QString _service =
+        QStringLiteral("QuelmTest-") + QUuid::createUuid().toString(QUuid::WithoutBraces);
     const QString _key = QString::fromLatin1(TokenStore::refreshTokenKey);
 
 private slots:

@@ -89,7 +89,8 @@ private slots:
     {
         Fixture f;
         f.storeExpiredSession();
-        f.server.answer("POST", "/api/auth/refresh", TestHttpServer::json(renewed).delayedBy(100ms));
+        f.server.answer("POST", "/api/auth/refresh",
+                        TestHttpServer::json(renewed).delayedBy(100ms));
         for (const char* path : {"/api/a", "/api/b", "/api/c"})
             f.server.answer("GET", QString::fromLatin1(path), TestHttpServer::json(ok));
 
@@ -107,7 +108,8 @@ private slots:
         for (const char* path : {"/api/a", "/api/b", "/api/c"}) {
             const auto requests = f.server.requests("GET", QString::fromLatin1(path));
             QCOMPARE(requests.size(), 1);
-            QCOMPARE(requests.constFirst().header("Authorization"), QByteArray("Bearer new-access"));
+            QCOMPARE(requests.constFirst().header("Authorization"),
+                     QByteArray("Bearer new-access"));
         }
         QCOMPARE(f.storedTokens(), (QStringList{"new-access", "r2", f.nowMs()}));
     }
@@ -274,7 +276,8 @@ private slots:
         f.storeExpiredSession();
         f.now = f.now.addSecs(5);
         f.server.answer("POST", "/api/auth/refresh",
-                        TestHttpServer::json(R"({"access_token":" only-access ","refresh_token":"null"})"));
+                        TestHttpServer::json(
+                            R"({"access_token":" only-access ","refresh_token":"null"})"));
         f.server.answer("GET", "/api/a", TestHttpServer::json(ok));
 
         awaitTask(f.client.get(QStringLiteral("/a")));
@@ -403,6 +406,21 @@ private slots:
         QVERIFY(!failure.response());
         QVERIFY2(failure.description().value_or(QString()).startsWith(descriptionStart),
                  qPrintable(failure.description().value_or(QStringLiteral("<none>"))));
+    }
+
+    void destroyingTheClientEndsWaitingCalls()
+    {
+        TestHttpServer server;
+        server.answer("GET", "/slow", TestHttpServer::json(ok).delayedBy(5s));
+        MemoryTokenStore store;
+        auto client =
+            std::make_unique<ApiClient>(ApiClient::Collaborators{store, server.url().toString()});
+        auto call = client->get(QStringLiteral("/slow"));
+        QTRY_COMPARE(server.requests().size(), 1);
+
+        client.reset();
+
+        QVERIFY_THROWS_EXCEPTION(TransportFailure, awaitTask(std::move(call), 1s));
     }
 
     void refusedConnectionIsDescribed()

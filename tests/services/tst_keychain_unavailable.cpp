@@ -39,8 +39,8 @@ private slots:
             QVERIFY(!error.message().contains(QStringLiteral("secret-token")));
         }
         QCOMPARE(awaitTask(store.read(QStringLiteral("jwt_token")), 20s), std::nullopt);
-        QVERIFY(!QFile::exists(preferences)
-                || !QSettings(preferences, QSettings::IniFormat).contains(QStringLiteral("jwt_token")));
+        const QSettings plain(preferences, QSettings::IniFormat);
+        QVERIFY(!plain.contains(QStringLiteral("jwt_token")));
     }
 };
 

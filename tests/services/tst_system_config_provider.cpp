@@ -131,7 +131,8 @@ private slots:
         Fixture f;
         f.server.answerOnce("GET", "/system/config", TestHttpServer::json(loaded));
         f.server.answer("GET", "/system/config",
-                        TestHttpServer::json(R"({"code":200,"data":{"credit_rules":{"cost_high":30}}})"));
+                        TestHttpServer::json(
+                            R"({"code":200,"data":{"credit_rules":{"cost_high":30}}})"));
         SystemConfigProvider provider(f.client, 100ms);
 
         QTRY_COMPARE(provider.learningCostHeavy(), 30);

@@ -18,7 +18,8 @@ const QString refreshKey = QString::fromLatin1(TokenStore::refreshTokenKey);
 const QString issuedAtKey = QString::fromLatin1(TokenStore::issuedAtKey);
 
 const QByteArray profile = R"({"code":200,"data":{"id":7,"email":"a@example.com"}})";
-const QByteArray credits = R"({"code":200,"data":{"credit_balance":30,"subscription_plan":"free"}})";
+const QByteArray credits =
+    R"({"code":200,"data":{"credit_balance":30,"subscription_plan":"free"}})";
 
 struct Fixture {
     Fixture()

@@ -69,7 +69,8 @@ T awaitTask(QCoro::Task<T> task, std::chrono::milliseconds limit = std::chrono::
     return detail::runWithWatchdog(std::move(task), limit);
 }
 
-inline void awaitTask(QCoro::Task<> task, std::chrono::milliseconds limit = std::chrono::seconds(10))
+inline void awaitTask(QCoro::Task<> task,
+                      std::chrono::milliseconds limit = std::chrono::seconds(10))
 {
     detail::runWithWatchdog(detail::withUnitResult(std::move(task)), limit);
 }

@@ -32,7 +32,8 @@ private slots:
 
         const qint64 instant = 1700000000000;
         QTest::newRow("seconds") << testJwt("{\"exp\":1700000000}") << instant;
-        QTest::newRow("same instant in milliseconds") << testJwt("{\"exp\":1700000000000}") << instant;
+        QTest::newRow("same instant in milliseconds")
+            << testJwt("{\"exp\":1700000000000}") << instant;
         QTest::newRow("fraction dropped") << testJwt("{\"exp\":1700000000.9}") << instant;
         QTest::newRow("threshold still seconds")
             << testJwt("{\"exp\":100000000000}") << qint64(100000000000000);

@@ -130,7 +130,8 @@ private slots:
             << 500 << jsonLiteral("{'message':'Model busy'}") << none << false << "Model busy"
             << qint64(0) << qint64(0);
         QTest::newRow("empty message falls back to the description")
-            << 500 << jsonLiteral("{'message':''}") << "timed out" << false << "timed out" << qint64(0) << qint64(0);
+            << 500 << jsonLiteral("{'message':''}") << "timed out" << false << "timed out"
+            << qint64(0) << qint64(0);
         QTest::newRow("time-out shows the client's description")
             << 0 << QByteArray() << "The server took too long to answer" << false
             << "The server took too long to answer" << qint64(0) << qint64(0);
