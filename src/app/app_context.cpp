@@ -3,6 +3,9 @@
 #include "platform/global_hotkeys.h"
 #include "providers/main_tab_controller.h"
 #include "providers/settings_provider.h"
+#include "providers/system_config_provider.h"
+#include "providers/user_provider.h"
+#include "services/api_client.h"
 
 AppContext::AppContext(MainWindow& window, std::unique_ptr<GlobalHotkeys> hotkeys,
                        QObject* parent)
@@ -26,4 +29,18 @@ MainTabController& AppContext::mainTabController()
     if (!_mainTabController)
         _mainTabController = std::make_unique<MainTabController>();
     return *_mainTabController;
+}
+
+UserProvider& AppContext::userProvider()
+{
+    if (!_userProvider)
+        _userProvider = std::make_unique<UserProvider>(ApiClient::instance());
+    return *_userProvider;
+}
+
+SystemConfigProvider& AppContext::systemConfigProvider()
+{
+    if (!_systemConfigProvider)
+        _systemConfigProvider = std::make_unique<SystemConfigProvider>(ApiClient::instance());
+    return *_systemConfigProvider;
 }

@@ -9,6 +9,8 @@ class GlobalHotkeys;
 class MainTabController;
 class MainWindow;
 class SettingsProvider;
+class SystemConfigProvider;
+class UserProvider;
 
 // What start-up builds once and every screen looks up: the main window, the platform
 // services, the preferences store and the long-lived state objects, each created on first
@@ -27,6 +29,8 @@ public:
 
     SettingsProvider& settingsProvider();
     MainTabController& mainTabController();
+    UserProvider& userProvider();
+    SystemConfigProvider& systemConfigProvider();
 
 private:
     MainWindow& _window;
@@ -34,4 +38,6 @@ private:
     QSettings _preferences;
     std::unique_ptr<SettingsProvider> _settingsProvider;
     std::unique_ptr<MainTabController> _mainTabController;
+    std::unique_ptr<UserProvider> _userProvider;
+    std::unique_ptr<SystemConfigProvider> _systemConfigProvider;
 };

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "core/json.h"
+
+#include <QString>
+
+#include <stdexcept>
+
+// A record met a value of the wrong JSON type: the whole answer it came in is unusable.
+class JsonFieldError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// Strict readers for the fields of wire records. A missing key or a JSON null gives the
+// fallback; a present value of the wrong type throws JsonFieldError.
+namespace JsonFields {
+
+// Throws unless `value` is a JSON object; `what` names it in the error.
+const Json& object(const Json& value, const char* what);
+// Only a JSON integer that fits 64 bits counts: 5.0 and "5" do not.
+qint64 integer(const Json& object, const char* key, qint64 fallback);
+// Any JSON number.
+double real(const Json& object, const char* key, double fallback);
+// The text form of whatever value stands there.
+QString text(const Json& object, const char* key, const QString& fallback);
+
+} // namespace JsonFields

@@ -1,0 +1,443 @@
+#include "await_task.h"
+#include "memory_token_store.h"
+#include "services/api_client.h"
+#include "services/token_store.h"
+#include "test_http_server.h"
+#include "test_jwt.h"
+
+#include <QTcpServer>
+#include <QTest>
+
+using namespace std::chrono_literals;
+
+namespace {
+
+const QString accessKey = QString::fromLatin1(TokenStore::accessTokenKey);
+const QString refreshKey = QString::fromLatin1(TokenStore::refreshTokenKey);
+const QString issuedAtKey = QString::fromLatin1(TokenStore::issuedAtKey);
+
+const QByteArray renewed = R"({"code":200,"data":{"token":"new-access","refresh_token":"r2"}})";
+const QByteArray ok = R"({"code":200,"data":{}})";
+
+QCoro::Task<QList<ApiResponse>> allOf(std::vector<QCoro::Task<ApiResponse>> tasks)
+{
+    QList<ApiResponse> responses;
+    for (auto& task : tasks)
+        responses.append(co_await std::move(task));
+    co_return responses;
+}
+
+// The failure a call ended in; fails the test when it succeeded.
+TransportFailure failureOf(QCoro::Task<ApiResponse> task)
+{
+    try {
+        awaitTask(std::move(task));
+    } catch (const TransportFailure& failure) {
+        return failure;
+    }
+    qFatal("the call succeeded");
+}
+
+// One server, one token store and one client with a clock the test moves by hand.
+struct Fixture {
+    explicit Fixture(ApiTimeouts timeouts = {2s, std::nullopt, 2s})
+        : client({store, server.url(QStringLiteral("/api")).toString(), timeouts,
+                  [this] { return now; }})
+    {
+        client.setOnSessionExpired(&server, [this] { ++sessionExpiredCalls; });
+    }
+
+    // A token that ran out ten minutes ago, issued two hours ago.
+    void storeExpiredSession()
+    {
+        store.set(accessKey, testJwtExpiringAt(now.toSecsSinceEpoch() - 600));
+        store.set(refreshKey, QStringLiteral("r1"));
+        store.set(issuedAtKey, QString::number(now.addSecs(-7200).toMSecsSinceEpoch()));
+    }
+    // A token valid for another hour, issued just now.
+    void storeFreshSession()
+    {
+        store.set(accessKey, testJwtExpiringAt(now.toSecsSinceEpoch() + 3600));
+        store.set(refreshKey, QStringLiteral("r1"));
+        store.set(issuedAtKey, QString::number(now.toMSecsSinceEpoch()));
+    }
+    // Access token, refresh token and issue time as stored ("<none>" for a missing one).
+    QStringList storedTokens() const
+    {
+        QStringList values;
+        for (const QString& key : {accessKey, refreshKey, issuedAtKey})
+            values << store.value(key).value_or(QStringLiteral("<none>"));
+        return values;
+    }
+    QString nowMs() const { return QString::number(now.toMSecsSinceEpoch()); }
+    qsizetype renewals() const { return server.requests("POST", "/api/auth/refresh").size(); }
+
+    QDateTime now = QDateTime::fromSecsSinceEpoch(1700000000);
+    TestHttpServer server;
+    MemoryTokenStore store;
+    ApiClient client;
+    int sessionExpiredCalls = 0;
+};
+
+} // namespace
+
+class TestApiClient : public QObject {
+    Q_OBJECT
+
+private slots:
+    void concurrentRequestsShareOneRenewal()
+    {
+        Fixture f;
+        f.storeExpiredSession();
+        f.server.answer("POST", "/api/auth/refresh",
+                        TestHttpServer::json(renewed).delayedBy(100ms));
+        for (const char* path : {"/api/a", "/api/b", "/api/c"})
+            f.server.answer("GET", QString::fromLatin1(path), TestHttpServer::json(ok));
+
+        std::vector<QCoro::Task<ApiResponse>> calls;
+        calls.push_back(f.client.get(QStringLiteral("/a")));
+        calls.push_back(f.client.get(QStringLiteral("/b")));
+        calls.push_back(f.client.get(QStringLiteral("/c")));
+        const auto responses = awaitTask(allOf(std::move(calls)));
+
+        QCOMPARE(responses.size(), 3);
+        QCOMPARE(f.renewals(), 1);
+        const auto renewal = f.server.requests("POST", "/api/auth/refresh").constFirst();
+        QCOMPARE(renewal.body, QByteArray(R"({"refresh_token":"r1"})"));
+        QVERIFY(renewal.header("Authorization").isEmpty());
+        for (const char* path : {"/api/a", "/api/b", "/api/c"}) {
+            const auto requests = f.server.requests("GET", QString::fromLatin1(path));
+            QCOMPARE(requests.size(), 1);
+            QCOMPARE(requests.constFirst().header("Authorization"),
+                     QByteArray("Bearer new-access"));
+        }
+        QCOMPARE(f.storedTokens(), (QStringList{"new-access", "r2", f.nowMs()}));
+    }
+
+    void repeated401ReachesTheCallerAfterOneRenewal()
+    {
+        Fixture f;
+        f.storeFreshSession();
+        f.server.answer("POST", "/api/auth/refresh", TestHttpServer::json(renewed));
+        f.server.answer("GET", "/api/user/profile",
+                        TestHttpServer::json(R"({"code":401,"message":"expired"})", 401));
+
+        const TransportFailure failure = failureOf(f.client.get(QStringLiteral("/user/profile")));
+
+        QCOMPARE(failure.status(), 401);
+        QCOMPARE(jsonMemberText(failure.response()->body, "message"), QStringLiteral("expired"));
+        QCOMPARE(f.renewals(), 1);
+        const auto requests = f.server.requests("GET", "/api/user/profile");
+        QCOMPARE(requests.size(), 2);
+        QVERIFY(requests.at(0).header("Authorization") != "Bearer new-access");
+        QCOMPARE(requests.at(1).header("Authorization"), QByteArray("Bearer new-access"));
+        QCOMPARE(f.sessionExpiredCalls, 0);
+    }
+
+    void requestAnswered401IsRepeatedWithTheNewToken()
+    {
+        Fixture f;
+        f.storeFreshSession();
+        f.server.answer("POST", "/api/auth/refresh", TestHttpServer::json(renewed));
+        f.server.answerOnce("GET", "/api/history/", TestHttpServer::json("{}", 401));
+        f.server.answer("GET", "/api/history/", TestHttpServer::json(ok));
+
+        const ApiResponse response = awaitTask(f.client.get(QStringLiteral("/history/")));
+
+        QCOMPARE(response.status, 200);
+        QCOMPARE(f.renewals(), 1);
+        QCOMPARE(f.server.requests("GET", "/api/history/").size(), 2);
+    }
+
+    void credentialRequestsPassStraightThrough_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::newRow("login") << "/auth/email/login";
+        QTest::newRow("register") << "/auth/email/register";
+        QTest::newRow("password reset") << "/auth/email/password/reset";
+        QTest::newRow("wechat") << "/auth/wechat/qrcode";
+        QTest::newRow("check status") << "/auth/check_status";
+    }
+    void credentialRequestsPassStraightThrough()
+    {
+        QFETCH(QString, path);
+        Fixture f;
+        f.storeExpiredSession();
+        const QStringList storedBefore = f.storedTokens();
+        f.server.answer("POST", "/api" + path,
+                        TestHttpServer::json(R"({"code":401,"message":"wrong password"})", 401));
+
+        const TransportFailure failure =
+            failureOf(f.client.post(path, Json{{"email", "a@b.c"}}));
+
+        QCOMPARE(failure.status(), 401);
+        QCOMPARE(f.renewals(), 0);
+        const auto requests = f.server.requests("POST", "/api" + path);
+        QCOMPARE(requests.size(), 1);
+        QVERIFY(requests.constFirst().header("Authorization").isEmpty());
+        QCOMPARE(f.storedTokens(), storedBefore);
+    }
+
+    void refusedRenewalClearsTheSession_data()
+    {
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QByteArray>("body");
+        QTest::newRow("200 with code 401") << 200 << QByteArray(R"({"code":401})");
+        QTest::newRow("200 with code text 403") << 200 << QByteArray(R"({"code":"403"})");
+        QTest::newRow("status 401") << 401 << QByteArray(R"({"detail":"bad token"})");
+        QTest::newRow("status 403") << 403 << QByteArray();
+    }
+    void refusedRenewalClearsTheSession()
+    {
+        QFETCH(int, status);
+        QFETCH(QByteArray, body);
+        Fixture f;
+        f.storeExpiredSession();
+        f.server.answer("POST", "/api/auth/refresh", TestHttpServer::json(body, status));
+        f.server.answer("GET", "/api/system/config", TestHttpServer::json(ok));
+
+        awaitTask(f.client.get(QStringLiteral("/system/config")));
+
+        QCOMPARE(f.sessionExpiredCalls, 1);
+        QCOMPARE(f.storedTokens(), (QStringList{"<none>", "<none>", "<none>"}));
+        // The request still goes out, now without a token.
+        QVERIFY(f.server.requests("GET", "/api/system/config").constFirst()
+                    .header("Authorization").isEmpty());
+    }
+
+    void missingRefreshTokenAfter401PassesTheFailureOn()
+    {
+        Fixture f;
+        f.storeFreshSession();
+        f.store.erase(refreshKey);
+        f.server.answer("GET", "/api/vocabulary/list", TestHttpServer::json("{}", 401));
+
+        QCOMPARE(failureOf(f.client.get(QStringLiteral("/vocabulary/list"))).status(), 401);
+        QCOMPARE(f.renewals(), 0);
+        QVERIFY(f.store.value(accessKey));
+    }
+
+    void timedOutRenewalKeepsTokensAndCoolsDown()
+    {
+        Fixture f({2s, std::nullopt, 200ms});
+        f.storeExpiredSession();
+        const QStringList storedBefore = f.storedTokens();
+        const QString oldAccess = storedBefore.constFirst();
+        f.server.answerOnce("POST", "/api/auth/refresh",
+                            TestHttpServer::json(renewed).delayedBy(2s));
+        f.server.answer("GET", "/api/a", TestHttpServer::json(ok));
+
+        awaitTask(f.client.get(QStringLiteral("/a")));
+        QCOMPARE(f.renewals(), 1);
+        QCOMPARE(f.storedTokens(), storedBefore);
+        QCOMPARE(f.server.requests("GET", "/api/a").constLast().header("Authorization"),
+                 "Bearer " + oldAccess.toLatin1());
+
+        // Within the cool-down nothing renews before sending...
+        f.now = f.now.addSecs(10);
+        awaitTask(f.client.get(QStringLiteral("/a")));
+        QCOMPARE(f.renewals(), 1);
+        QCOMPARE(f.server.requests("GET", "/api/a").constLast().header("Authorization"),
+                 "Bearer " + oldAccess.toLatin1());
+
+        // ...but a 401 still forces a renewal and the repeat carries the new token.
+        f.server.answer("POST", "/api/auth/refresh", TestHttpServer::json(renewed));
+        f.server.answerOnce("GET", "/api/b", TestHttpServer::json("{}", 401));
+        f.server.answer("GET", "/api/b", TestHttpServer::json(ok));
+        awaitTask(f.client.get(QStringLiteral("/b")));
+        QCOMPARE(f.renewals(), 2);
+        QCOMPARE(f.server.requests("GET", "/api/b").constLast().header("Authorization"),
+                 QByteArray("Bearer new-access"));
+        QCOMPARE(f.sessionExpiredCalls, 0);
+    }
+
+    void coolDownLastsThirtySeconds()
+    {
+        Fixture f;
+        f.storeExpiredSession();
+        // An answer without any access token is unusable: the renewal is transient.
+        f.server.answer("POST", "/api/auth/refresh", TestHttpServer::json(R"({"code":200})"));
+        f.server.answer("GET", "/api/a", TestHttpServer::json(ok));
+
+        awaitTask(f.client.get(QStringLiteral("/a")));
+        QCOMPARE(f.renewals(), 1);
+        f.now = f.now.addSecs(29);
+        awaitTask(f.client.get(QStringLiteral("/a")));
+        QCOMPARE(f.renewals(), 1);
+        f.now = f.now.addSecs(2);
+        awaitTask(f.client.get(QStringLiteral("/a")));
+        QCOMPARE(f.renewals(), 2);
+        QVERIFY(f.store.value(refreshKey));
+    }
+
+    void renewalWithoutRefreshTokenKeepsTheStoredOne()
+    {
+        Fixture f;
+        f.storeExpiredSession();
+        f.now = f.now.addSecs(5);
+        f.server.answer("POST", "/api/auth/refresh",
+                        TestHttpServer::json(
+                            R"({"access_token":" only-access ","refresh_token":"null"})"));
+        f.server.answer("GET", "/api/a", TestHttpServer::json(ok));
+
+        awaitTask(f.client.get(QStringLiteral("/a")));
+
+        QCOMPARE(f.storedTokens(), (QStringList{"only-access", "r1", f.nowMs()}));
+    }
+
+    void multipartUploadIsRepeatedWithAFreshForm()
+    {
+        Fixture f;
+        f.storeFreshSession();
+        f.server.answer("POST", "/api/auth/refresh", TestHttpServer::json(renewed));
+        f.server.answerOnce("POST", "/api/translate/", TestHttpServer::json("{}", 401));
+        f.server.answer("POST", "/api/translate/", TestHttpServer::json(ok));
+        const QByteArray image = QByteArray("\x89PNG\r\n", 6) + QByteArray(20000, 'x');
+        MultipartForm form;
+        form.addFile(QStringLiteral("image"), QStringLiteral("shot.png"), image, "image/png");
+        form.addField(QStringLiteral("detail_level"), QStringLiteral("low"));
+
+        awaitTask(f.client.post(QStringLiteral("/translate/"), form));
+
+        const auto uploads = f.server.requests("POST", "/api/translate/");
+        QCOMPARE(uploads.size(), 2);
+        for (const auto& upload : uploads) {
+            QVERIFY(upload.header("Content-Type").startsWith("multipart/form-data; boundary="));
+            QVERIFY(upload.body.contains(image));
+            QVERIFY(upload.body.contains("name=\"detail_level\"\r\n\r\nlow"));
+        }
+        QCOMPARE(uploads.at(1).header("Authorization"), QByteArray("Bearer new-access"));
+    }
+
+    void jsonBodyAndQueryGoOutAsGiven()
+    {
+        Fixture f;
+        f.server.answer("POST", "/api/support/tickets", TestHttpServer::json(ok, 201));
+        ApiCallOptions options;
+        options.query.addQueryItem(QStringLiteral("page"), QStringLiteral("2"));
+
+        const ApiResponse response = awaitTask(f.client.post(
+            QStringLiteral("/support/tickets"), Json{{"subject", "你好"}, {"n", 1}}, options));
+
+        QCOMPARE(response.status, 201);
+        const auto request = f.server.requests().constFirst();
+        QCOMPARE(request.query, QStringLiteral("page=2"));
+        QCOMPARE(request.header("Content-Type"), QByteArray("application/json"));
+        QVERIFY(Json::parse(request.body.toStdString()) == (Json{{"subject", "你好"}, {"n", 1}}));
+        QVERIFY(request.header("Authorization").isEmpty());
+    }
+
+    void answersOfAnyShape_data()
+    {
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QByteArray>("contentType");
+        QTest::addColumn<QByteArray>("body");
+        QTest::addColumn<QString>("decoded"); // dump of the decoded body
+        QTest::addColumn<bool>("fails");
+
+        const QByteArray json = "application/json; charset=utf-8";
+        QTest::newRow("object") << 200 << json << QByteArray(R"({"code":"200"})")
+                                << R"({"code":"200"})" << false;
+        QTest::newRow("list") << 200 << json << QByteArray("[1,2]") << "[1,2]" << false;
+        QTest::newRow("empty body") << 200 << json << QByteArray() << "null" << false;
+        QTest::newRow("not JSON despite the type")
+            << 200 << json << QByteArray("<html>") << R"("<html>")" << false;
+        QTest::newRow("plain text") << 200 << QByteArray("text/plain") << QByteArray(R"({"a":1})")
+                                    << "\"{\\\"a\\\":1}\"" << false;
+        QTest::newRow("huge integer")
+            << 200 << json << QByteArray(R"({"a":123456789012345678901234567890})")
+            << R"({"a":1.2345678901234568e+29})" << false;
+        QTest::newRow("number overflow") << 200 << json << QByteArray(R"({"b":1e400})")
+                                         << "\"{\\\"b\\\":1e400}\"" << false;
+        QTest::newRow("nested too deep")
+            << 200 << json << QByteArray(100000, '[')
+            << QLatin1Char('"') + QString(100000, QLatin1Char('[')) + QLatin1Char('"') << false;
+        QTest::newRow("server error with text")
+            << 500 << QByteArray("text/plain") << QByteArray("boom") << R"("boom")" << true;
+        QTest::newRow("402 with envelope")
+            << 402 << json << QByteArray(R"({"code":402,"message":"no credits"})")
+            << R"({"code":402,"message":"no credits"})" << true;
+    }
+    void answersOfAnyShape()
+    {
+        QFETCH(int, status);
+        QFETCH(QByteArray, contentType);
+        QFETCH(QByteArray, body);
+        QFETCH(QString, decoded);
+        QFETCH(bool, fails);
+        Fixture f;
+        f.server.answer("GET", "/api/x", {status, body, contentType});
+
+        std::optional<ApiResponse> response;
+        try {
+            response = awaitTask(f.client.get(QStringLiteral("/x")));
+            QVERIFY(!fails || status < 300);
+        } catch (const TransportFailure& failure) {
+            QVERIFY(fails);
+            QCOMPARE(failure.status(), status);
+            QVERIFY(!failure.description());
+            response = failure.response();
+        }
+        QCOMPARE(QString::fromStdString(response->body.dump()), decoded);
+    }
+
+    void exchangesWithoutAnAnswer_data()
+    {
+        QTest::addColumn<TestHttpServer::Answer>("answer");
+        QTest::addColumn<QString>("descriptionStart");
+        const auto answer = TestHttpServer::json(R"({"code":200,"data":{"text":"long enough"}})");
+        QTest::newRow("closed before answering")
+            << answer.cutAt(TestHttpServer::Cut::beforeAnswer) << "网络连接失败: ";
+        QTest::newRow("closed mid-answer")
+            << answer.cutAt(TestHttpServer::Cut::midBody) << "网络连接失败: ";
+        QTest::newRow("answer too slow") << answer.delayedBy(1s) << "等待服务器响应超时";
+    }
+    void exchangesWithoutAnAnswer()
+    {
+        QFETCH(TestHttpServer::Answer, answer);
+        QFETCH(QString, descriptionStart);
+        Fixture f({2s, std::nullopt, 2s});
+        f.server.answer("GET", "/api/x", answer);
+        ApiCallOptions shortWait;
+        shortWait.receiveTimeout = 200ms;
+
+        const TransportFailure failure = failureOf(f.client.get(QStringLiteral("/x"), shortWait));
+
+        QVERIFY(!failure.response());
+        QVERIFY2(failure.description().value_or(QString()).startsWith(descriptionStart),
+                 qPrintable(failure.description().value_or(QStringLiteral("<none>"))));
+    }
+
+    void destroyingTheClientEndsWaitingCalls()
+    {
+        TestHttpServer server;
+        server.answer("GET", "/slow", TestHttpServer::json(ok).delayedBy(5s));
+        MemoryTokenStore store;
+        auto client =
+            std::make_unique<ApiClient>(ApiClient::Collaborators{store, server.url().toString()});
+        auto call = client->get(QStringLiteral("/slow"));
+        QTRY_COMPARE(server.requests().size(), 1);
+
+        client.reset();
+
+        QVERIFY_THROWS_EXCEPTION(TransportFailure, awaitTask(std::move(call), 1s));
+    }
+
+    void refusedConnectionIsDescribed()
+    {
+        MemoryTokenStore store;
+        QTcpServer closed;
+        QVERIFY(closed.listen(QHostAddress::LocalHost, 0));
+        const QString url = QStringLiteral("http://127.0.0.1:%1/api").arg(closed.serverPort());
+        closed.close();
+        ApiClient client({store, url});
+
+        const TransportFailure failure = failureOf(client.get(QStringLiteral("/x")));
+
+        QVERIFY(!failure.status());
+        QVERIFY(failure.description()->startsWith(QStringLiteral("网络连接失败: ")));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestApiClient)
+#include "tst_api_client.moc"

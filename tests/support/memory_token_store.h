@@ -1,0 +1,25 @@
+#pragma once
+
+#include "services/token_store.h"
+
+#include <QHash>
+
+// Tokens in memory, for tests. It answers at once, like a warm credential store, and can be
+// made unavailable to test how sign-in reacts.
+class MemoryTokenStore : public TokenStore {
+public:
+    QCoro::Task<std::optional<QString>> read(QString key) override;
+    QCoro::Task<> write(QString key, QString value) override;
+    QCoro::Task<> remove(QString key) override;
+    QCoro::Task<std::optional<QString>> unavailableReason() override;
+
+    // Synchronous access for arranging and checking a test.
+    std::optional<QString> value(const QString& key) const;
+    void set(const QString& key, const QString& value) { _values.insert(key, value); }
+    void erase(const QString& key) { _values.remove(key); }
+    void makeUnavailable(const QString& reason) { _unavailableReason = reason; }
+
+private:
+    QHash<QString, QString> _values;
+    std::optional<QString> _unavailableReason;
+};
