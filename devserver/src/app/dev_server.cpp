@@ -78,7 +78,8 @@ DevServer::DevServer(ServerOptions options)
                                               _options.accessTokenSeconds, _options.refreshTokenSeconds);
     _credits = std::make_unique<CreditBook>(*_config);
     _outbox = std::make_unique<DevOutbox>();
-    _dictionaries = std::make_unique<DictionaryLoader>(_options.dictDir, _options.wordNetDir);
+    _dictionaries = std::make_unique<DictionaryLoader>(_options.dictDir, _options.wordNetDir,
+                                                       _options.preloadDictionaries);
     _ocr = std::make_unique<OcrEngine>();
     _media = std::make_unique<MediaStore>(_options.dataDir / "media");
     _faults = std::make_unique<FaultInjector>();

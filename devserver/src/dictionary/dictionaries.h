@@ -16,12 +16,14 @@ struct Dictionaries {
     std::shared_ptr<IpaTranscriber> ipa;
 };
 
-// Loads the dictionaries on a background thread from start-up on, so the server answers at
-// once and the first translation waits only for what is left of the load.
+// Loads the dictionaries on a background thread from start-up on (preload), so the server
+// answers at once and the first translation waits only for what is left of the load; without
+// preload the first translation loads them.
 class DictionaryLoader {
 public:
     // Throws std::runtime_error at once when the dictionary table is missing.
-    DictionaryLoader(const std::filesystem::path& cedictDir, const std::filesystem::path& wordNetDir);
+    DictionaryLoader(const std::filesystem::path& cedictDir, const std::filesystem::path& wordNetDir,
+                     bool preload);
 
     // Waits for the load; rethrows its failure.
     const Dictionaries& get() const;
