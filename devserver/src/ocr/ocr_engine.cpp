@@ -55,8 +55,11 @@ void OcrEngine::loadModels()
     auto chinese = std::make_unique<tesseract::TessBaseAPI>();
     if (english->Init(dir, "eng") != 0 || chinese->Init(dir, "chi_sim") != 0)
         throw std::runtime_error("Tesseract could not load its English and Chinese models");
-    english->SetPageSegMode(tesseract::PSM_AUTO);
-    chinese->SetPageSegMode(tesseract::PSM_AUTO);
+    for (tesseract::TessBaseAPI* engine : {english.get(), chinese.get()}) {
+        engine->SetPageSegMode(tesseract::PSM_SINGLE_BLOCK);
+        // Its progress notes ("Estimating resolution ...") would fill the server's console.
+        engine->SetVariable("debug_file", "/dev/null");
+    }
     _english = std::move(english);
     _chinese = std::move(chinese);
 }

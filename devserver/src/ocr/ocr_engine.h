@@ -10,7 +10,8 @@ class TessBaseAPI;
 
 namespace devserver {
 
-// Reads the text of an image with Tesseract. English and Simplified Chinese models are loaded
+// Reads the text of a captured screen region with Tesseract, as one block of text (automatic
+// page layout finds nothing in a single line). English and Simplified Chinese models are loaded
 // once, on first use; one recognition runs at a time. The English reading is kept when
 // Tesseract is sure of it, otherwise the more confident of the two readings wins.
 class OcrEngine {
