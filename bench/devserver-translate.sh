@@ -7,5 +7,4 @@ scripts/lib/install-deps.sh build devserver
 scripts/lib/prepare-data.sh
 cmake --preset release >/dev/null
 cmake --build --preset release --target devserver_translate_bench
-# The server's request log would drown the figures.
-build/release/bench/devserver_translate_bench | grep -v '^\[devserver\]'
+build/release/bench/devserver_translate_bench

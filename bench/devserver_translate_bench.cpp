@@ -69,6 +69,7 @@ void measureLatency(int port, const httplib::Headers& headers, const std::string
 {
     httplib::Client client("127.0.0.1", port);
     client.set_keep_alive(true);
+    client.set_tcp_nodelay(true);
     std::vector<double> samples;
     const auto deadline = Clock::now() + timeLimit;
     for (int i = 0; i < latencyRequests && Clock::now() < deadline; ++i) {
@@ -94,6 +95,7 @@ void measureThroughput(int port, const httplib::Headers& headers)
         clients.emplace_back([&, c] {
             httplib::Client client("127.0.0.1", port);
             client.set_keep_alive(true);
+            client.set_tcp_nodelay(true);
             for (int i = 0; i < throughputRequestsPerClient && Clock::now() < deadline; ++i) {
                 const auto& text = sentences[static_cast<std::size_t>(i + c) % sentences.size()];
                 (translate(client, headers, text, "medium") ? answered : failed)++;
@@ -115,6 +117,7 @@ int main()
     options.port = 0;
     options.dataDir = std::filesystem::temp_directory_path() / ("quelm-devserver-bench-" + randomHex(6));
     options.devFaults = true;
+    options.logRequests = false;
     int status = 0;
     {
         DevServer server(options);

@@ -125,6 +125,8 @@ void DevServer::addModules()
 void DevServer::installHandlers()
 {
     _http->set_payload_max_length(largestBody);
+    // Answers go out at once instead of waiting on the peer's delayed acknowledgement.
+    _http->set_tcp_nodelay(true);
     if (_options.devFaults) {
         _http->set_pre_routing_handler([this](const httplib::Request& req, httplib::Response& res) {
             if (req.path.rfind("/__dev/", 0) == 0)
@@ -142,9 +144,11 @@ void DevServer::installHandlers()
         std::cerr << "[devserver] " << req.method << ' ' << req.path << " failed" << std::endl;
         sendError(res, 500, statusMessage(500));
     });
-    _http->set_logger([](const httplib::Request& req, const httplib::Response& res) {
-        std::cout << "[devserver] " << req.method << ' ' << req.path << ' ' << res.status << std::endl;
-    });
+    if (_options.logRequests) {
+        _http->set_logger([](const httplib::Request& req, const httplib::Response& res) {
+            std::cout << "[devserver] " << req.method << ' ' << req.path << ' ' << res.status << std::endl;
+        });
+    }
 }
 
 int DevServer::bind()

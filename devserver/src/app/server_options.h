@@ -21,6 +21,7 @@ struct ServerOptions {
     std::int64_t accessTokenSeconds = 1200;
     std::int64_t refreshTokenSeconds = 30 * 24 * 60 * 60;
     bool preloadDictionaries = true; // false: load on the first translation instead of at start
+    bool logRequests = true;
     bool seedDemo = false;
     bool devFaults = false;
 };

@@ -6,6 +6,7 @@
 #include "core/secure_random.h"
 #include "http/api_error.h"
 #include "store/database.h"
+#include "store/row_list.h"
 
 #include <algorithm>
 #include <cctype>
@@ -88,12 +89,7 @@ Json markOrderPaid(Database& tx, const std::string& orderId, const CreditBook& c
 
 Json userOrders(Database& tx, std::int64_t userId)
 {
-    auto rows = tx.prepare(std::string(columns) + "WHERE user_id = ? ORDER BY created_at");
-    rows.bindAll(userId);
-    Json orders = Json::array();
-    while (rows.step())
-        orders.push_back(orderJson(rows));
-    return orders;
+    return userRows(tx, std::string(columns) + "WHERE user_id = ? ORDER BY created_at", userId, orderJson);
 }
 
 } // namespace devserver

@@ -1,12 +1,11 @@
 #include "dictionary/cedict.h"
 
+#include "core/file_text.h"
 #include "core/utf8.h"
 #include "dictionary/gloss_key.h"
 
 #include <algorithm>
 #include <array>
-#include <fstream>
-#include <sstream>
 #include <stdexcept>
 
 namespace devserver {
@@ -26,22 +25,11 @@ std::vector<std::string> split(std::string_view text, char separator)
     }
 }
 
-std::string readWhole(const std::filesystem::path& table)
-{
-    std::ifstream stream(table, std::ios::binary);
-    if (!stream)
-        throw std::runtime_error("cannot read the dictionary " + table.string()
-                                 + " (run scripts/lib/prepare-data.sh)");
-    std::ostringstream contents;
-    contents << stream.rdbuf();
-    return contents.str();
-}
-
 } // namespace
 
 Cedict Cedict::load(const std::filesystem::path& table)
 {
-    const std::string contents = readWhole(table);
+    const std::string contents = readFileText(table, "run scripts/lib/prepare-data.sh");
     Cedict dictionary;
     std::string_view rest = contents;
     while (!rest.empty()) {

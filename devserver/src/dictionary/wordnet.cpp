@@ -1,9 +1,9 @@
 #include "dictionary/wordnet.h"
 
+#include "core/file_text.h"
 #include "core/utf8.h"
 
 #include <algorithm>
-#include <fstream>
 #include <sstream>
 #include <stdexcept>
 #include <utility>
@@ -43,15 +43,9 @@ std::size_t classIndex(WordClass wordClass)
     return static_cast<std::size_t>(wordClass);
 }
 
-std::string readWhole(const std::filesystem::path& file)
+std::string readWordNetFile(const std::filesystem::path& file)
 {
-    std::ifstream stream(file, std::ios::binary);
-    if (!stream)
-        throw std::runtime_error("cannot read WordNet file " + file.string()
-                                 + " (install the Debian package wordnet-base)");
-    std::ostringstream contents;
-    contents << stream.rdbuf();
-    return contents.str();
+    return readFileText(file, "install the Debian package wordnet-base");
 }
 
 std::string withSpaces(std::string lemma)
@@ -67,7 +61,7 @@ WordNet WordNet::load(const std::filesystem::path& dir)
     WordNet wordNet;
     for (std::size_t i = 0; i < classCount; ++i) {
         const auto wordClass = static_cast<WordClass>(i);
-        std::istringstream index(readWhole(dir / (std::string("index.") + classFileNames[i])));
+        std::istringstream index(readWordNetFile(dir / (std::string("index.") + classFileNames[i])));
         for (std::string line; std::getline(index, line);) {
             if (line.empty() || line[0] == ' ')
                 continue;
@@ -86,7 +80,7 @@ WordNet WordNet::load(const std::filesystem::path& dir)
                 wordNet._longestLemmaWords, 1 + std::count(lemma.begin(), lemma.end(), '_'));
             wordNet._index[i].emplace(std::move(lemma), std::move(senses));
         }
-        std::istringstream exceptions(readWhole(dir / (std::string(classFileNames[i]) + ".exc")));
+        std::istringstream exceptions(readWordNetFile(dir / (std::string(classFileNames[i]) + ".exc")));
         for (std::string line; std::getline(exceptions, line);) {
             std::istringstream fields(line);
             std::string form;
@@ -94,7 +88,7 @@ WordNet WordNet::load(const std::filesystem::path& dir)
             for (std::string lemma; fields >> lemma;)
                 wordNet._exceptions[i][form].push_back(lemma);
         }
-        wordNet._data[i] = readWhole(dir / (std::string("data.") + classFileNames[i]));
+        wordNet._data[i] = readWordNetFile(dir / (std::string("data.") + classFileNames[i]));
     }
     wordNet.readFrequencies(dir / "cntlist.rev");
     return wordNet;
@@ -103,7 +97,7 @@ WordNet WordNet::load(const std::filesystem::path& dir)
 // Lines read "lemma%<class digit>:...  <sense number> <count>"; class 5 is an adjective too.
 void WordNet::readFrequencies(const std::filesystem::path& counts)
 {
-    std::istringstream lines(readWhole(counts));
+    std::istringstream lines(readWordNetFile(counts));
     for (std::string line; std::getline(lines, line);) {
         std::istringstream fields(line);
         std::string senseKey;

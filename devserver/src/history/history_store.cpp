@@ -3,6 +3,7 @@
 #include "core/clock.h"
 #include "store/database.h"
 #include "store/like_pattern.h"
+#include "store/row_list.h"
 
 namespace devserver {
 
@@ -43,28 +44,19 @@ Json historyPage(Database& tx, std::int64_t userId, std::int64_t page, std::int6
     auto count = tx.prepare("SELECT COUNT(*) FROM history WHERE user_id = ? AND result_json LIKE ? ESCAPE '\\'");
     count.bindAll(userId, pattern);
     count.step();
-    Json data;
-    data["records"] = Json::array();
-    data["total"] = count.int64(0);
-    data["page"] = page;
-    data["size"] = size;
     auto rows = tx.prepare(std::string(columns)
                            + "WHERE user_id = ? AND result_json LIKE ? ESCAPE '\\' "
                              "ORDER BY id DESC LIMIT ? OFFSET ?");
     rows.bindAll(userId, pattern, size, (page - 1) * size);
+    Json records = Json::array();
     while (rows.step())
-        data["records"].push_back(record(rows));
-    return data;
+        records.push_back(record(rows));
+    return pageJson(std::move(records), count.int64(0), page, size);
 }
 
 Json allHistory(Database& tx, std::int64_t userId)
 {
-    auto rows = tx.prepare(std::string(columns) + "WHERE user_id = ? ORDER BY id DESC");
-    rows.bindAll(userId);
-    Json records = Json::array();
-    while (rows.step())
-        records.push_back(record(rows));
-    return records;
+    return userRows(tx, std::string(columns) + "WHERE user_id = ? ORDER BY id DESC", userId, record);
 }
 
 } // namespace devserver

@@ -40,6 +40,14 @@ std::string requiredString(const Json& body, const char* key, const std::string&
     return *value;
 }
 
+std::optional<std::string> boundedString(const Json& body, const char* key, std::size_t longest)
+{
+    auto text = optionalString(body, key);
+    if (text && decodeUtf8(*text).size() > longest)
+        throw ApiError(400, std::string("Field \"") + key + "\" is too long");
+    return text;
+}
+
 std::int64_t requiredInteger(const Json& body, const char* key)
 {
     const auto found = body.find(key);

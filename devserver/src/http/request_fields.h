@@ -21,6 +21,9 @@ std::optional<std::string> optionalString(const Json& body, const char* key);
 // A text member that must be present; missing gives 400 with missingMessage.
 std::string requiredString(const Json& body, const char* key, const std::string& missingMessage);
 
+// A text member of at most `longest` characters (absent or null gives nothing).
+std::optional<std::string> boundedString(const Json& body, const char* key, std::size_t longest);
+
 // An integer member that must be present.
 std::int64_t requiredInteger(const Json& body, const char* key);
 

@@ -12,6 +12,7 @@
 #include "http/request_fields.h"
 #include "http/router.h"
 #include "store/database.h"
+#include "store/row_list.h"
 #include "support/ticket_store.h"
 #include "vocabulary/vocab_store.h"
 
@@ -25,16 +26,13 @@ constexpr std::int64_t everyLedgerEntry = 1000000;
 
 Json deletionRequests(Database& tx, std::int64_t userId)
 {
-    auto rows = tx.prepare("SELECT id, note, status, created_at FROM deletion_requests WHERE user_id = ? ORDER BY id");
-    rows.bindAll(userId);
-    Json requests = Json::array();
-    while (rows.step()) {
-        requests.push_back({{"id", rows.int64(0)},
-                            {"note", rows.text(1)},
-                            {"status", rows.text(2)},
-                            {"created_at", isoUtc(rows.int64(3))}});
-    }
-    return requests;
+    return userRows(tx, "SELECT id, note, status, created_at FROM deletion_requests WHERE user_id = ? ORDER BY id",
+                    userId, [](const Statement& row) {
+                        return Json{{"id", row.int64(0)},
+                                    {"note", row.text(1)},
+                                    {"status", row.text(2)},
+                                    {"created_at", isoUtc(row.int64(3))}};
+                    });
 }
 
 } // namespace

@@ -15,18 +15,6 @@
 
 namespace devserver {
 
-namespace {
-
-std::string limitedText(const Json& body, const char* key, std::size_t longest)
-{
-    std::string text = trimmed(optionalString(body, key).value_or(""));
-    if (decodeUtf8(text).size() > longest)
-        throw ApiError(400, std::string("Field \"") + key + "\" is too long");
-    return text;
-}
-
-} // namespace
-
 SupportRoutes::SupportRoutes(Database& db)
     : _db(db)
 {
@@ -41,8 +29,8 @@ void SupportRoutes::addRoutes(Router& router)
         const std::string category = optionalString(body, "category").value_or("other");
         if (std::find(categories.begin(), categories.end(), category) == categories.end())
             throw ApiError(400, "category must be one of billing, privacy, technical, other");
-        const std::string subject = limitedText(body, "subject", 200);
-        const std::string text = limitedText(body, "body", 5000);
+        const std::string subject = trimmed(boundedString(body, "subject", 200).value_or(""));
+        const std::string text = trimmed(boundedString(body, "body", 5000).value_or(""));
         const Json ticket = _db.transaction([&](Database& tx) { return addTicket(tx, userId, category, subject, text); });
         sendEnvelope(res, 201, "Ticket created", ticket);
     });

@@ -2,6 +2,7 @@
 
 #include "core/clock.h"
 #include "store/database.h"
+#include "store/row_list.h"
 
 namespace devserver {
 
@@ -38,12 +39,7 @@ Json addTicket(Database& tx, std::int64_t userId, const std::string& category, c
 
 Json userTickets(Database& tx, std::int64_t userId)
 {
-    auto rows = tx.prepare(std::string(columns) + "WHERE user_id = ? ORDER BY id");
-    rows.bindAll(userId);
-    Json tickets = Json::array();
-    while (rows.step())
-        tickets.push_back(ticketJson(rows));
-    return tickets;
+    return userRows(tx, std::string(columns) + "WHERE user_id = ? ORDER BY id", userId, ticketJson);
 }
 
 } // namespace devserver

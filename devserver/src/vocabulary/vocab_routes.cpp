@@ -17,14 +17,6 @@ namespace {
 constexpr std::size_t longestWord = 200;
 constexpr std::size_t longestText = 2000;
 
-std::optional<std::string> boundedText(const Json& body, const char* key, std::size_t longest)
-{
-    auto text = optionalString(body, key);
-    if (text && decodeUtf8(*text).size() > longest)
-        throw ApiError(400, std::string("Field \"") + key + "\" is too long");
-    return text;
-}
-
 VocabOrder orderFrom(const std::string& sort)
 {
     if (sort.empty() || sort == "time")
@@ -49,12 +41,12 @@ void VocabRoutes::addRoutes(Router& router)
                                                  std::int64_t userId) {
         const Json body = jsonObjectBody(req);
         VocabWord word;
-        word.word = trimmed(boundedText(body, "word", longestWord).value_or(""));
+        word.word = trimmed(boundedString(body, "word", longestWord).value_or(""));
         if (word.word.empty())
             throw ApiError(400, "Word is required");
-        word.translation = boundedText(body, "translation", longestText).value_or("");
-        word.phonetic = boundedText(body, "phonetic", longestWord);
-        word.example = boundedText(body, "example", longestText);
+        word.translation = boundedString(body, "translation", longestText).value_or("");
+        word.phonetic = boundedString(body, "phonetic", longestWord);
+        word.example = boundedString(body, "example", longestText);
         sendOk(res, _db.transaction([&](Database& tx) { return addVocab(tx, userId, word); }),
                "Added to vocabulary");
     });

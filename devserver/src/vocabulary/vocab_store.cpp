@@ -2,6 +2,7 @@
 
 #include "core/clock.h"
 #include "store/database.h"
+#include "store/row_list.h"
 
 namespace devserver {
 
@@ -61,16 +62,12 @@ Json vocabPage(Database& tx, std::int64_t userId, std::int64_t page, std::int64_
     auto count = tx.prepare("SELECT COUNT(*) FROM vocabulary WHERE user_id = ?");
     count.bindAll(userId);
     count.step();
-    Json data;
-    data["records"] = Json::array();
-    data["total"] = count.int64(0);
-    data["page"] = page;
-    data["size"] = size;
     auto rows = tx.prepare(std::string(columns) + "WHERE user_id = ? " + orderClause(order) + "LIMIT ? OFFSET ?");
     rows.bindAll(userId, size, (page - 1) * size);
+    Json records = Json::array();
     while (rows.step())
-        data["records"].push_back(record(rows));
-    return data;
+        records.push_back(record(rows));
+    return pageJson(std::move(records), count.int64(0), page, size);
 }
 
 bool removeVocab(Database& tx, std::int64_t userId, std::int64_t id)
@@ -81,12 +78,7 @@ bool removeVocab(Database& tx, std::int64_t userId, std::int64_t id)
 
 Json allVocab(Database& tx, std::int64_t userId)
 {
-    auto rows = tx.prepare(std::string(columns) + "WHERE user_id = ? ORDER BY id");
-    rows.bindAll(userId);
-    Json records = Json::array();
-    while (rows.step())
-        records.push_back(record(rows));
-    return records;
+    return userRows(tx, std::string(columns) + "WHERE user_id = ? ORDER BY id", userId, record);
 }
 
 } // namespace devserver
