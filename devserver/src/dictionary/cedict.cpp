@@ -44,10 +44,12 @@ Cedict Cedict::load(const std::filesystem::path& table)
             fields[count] = remaining.substr(0, tab);
             remaining = tab == std::string_view::npos ? std::string_view() : remaining.substr(tab + 1);
         }
-        if (count != fields.size())
+        auto glosses = split(fields[3], '/');
+        // Every entry has a gloss, so the analysers never look at an empty list.
+        if (count != fields.size() || glosses.empty())
             continue;
         dictionary._entries.push_back({std::string(fields[0]), std::string(fields[1]),
-                                       std::string(fields[2]), split(fields[3], '/')});
+                                       std::string(fields[2]), std::move(glosses)});
     }
     if (dictionary._entries.empty())
         throw std::runtime_error("the dictionary " + table.string() + " holds no entries");

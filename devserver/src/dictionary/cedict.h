@@ -13,7 +13,7 @@ struct CedictEntry {
     std::string simplified;
     std::string traditional;
     std::string pinyin; // numbered, as the dictionary writes it: "ping2 guo3"
-    std::vector<std::string> glosses;
+    std::vector<std::string> glosses; // never empty
 };
 
 // An entry that names an English word or phrase among its glosses, with what a ranking needs.

@@ -121,7 +121,7 @@ WordEntry ChineseAnalyzer::describe(const std::string& word) const
     entry.original = word;
     entry.isPhrase = decodeUtf8(word).size() >= phraseLength;
     const CedictEntry* found = bestEntry(_cedict.entriesFor(word));
-    if (!found)
+    if (!found || found->glosses.empty())
         return entry;
     const auto glosses = shownGlosses(*found);
     entry.translation = joined(glosses, "; ");
