@@ -99,9 +99,16 @@ TEST(Process, servesUntilSigtermAndThenExitsCleanly)
     {
         httplib::Client client("127.0.0.1", std::stoi(listening[1]));
         const Json login{{"email", "demo@quelm.example"}, {"password", "quelm-demo"}};
-        const auto answer = client.Post("/api/auth/email/login", login.dump(), "application/json");
-        ASSERT_TRUE(answer);
-        EXPECT_EQ(answer->status, 200) << answer->body;
+        client.set_read_timeout(120, 0);
+        const auto signedIn = client.Post("/api/auth/email/login", login.dump(), "application/json");
+        ASSERT_TRUE(signedIn);
+        ASSERT_EQ(signedIn->status, 200) << signedIn->body;
+        // A translation waits for the dictionaries, so the stop below meets a fully loaded server.
+        const std::string token = Json::parse(signedIn->body)["data"]["token"];
+        const auto translated = client.Post("/api/translate/text", {{"Authorization", "Bearer " + token}},
+                                            R"({"text": "apple"})", "application/json");
+        ASSERT_TRUE(translated);
+        EXPECT_EQ(translated->status, 200) << translated->body;
     }
 
     kill(child.pid, SIGTERM);
