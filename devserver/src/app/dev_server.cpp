@@ -1,0 +1,174 @@
+#include "app/dev_server.h"
+
+#include "accounts/auth_routes.h"
+#include "accounts/dev_outbox.h"
+#include "accounts/password_reset_routes.h"
+#include "accounts/profile_routes.h"
+#include "app/demo_account.h"
+#include "billing/billing_routes.h"
+#include "billing/credit_book.h"
+#include "config/system_config.h"
+#include "config/system_routes.h"
+#include "dev/dev_routes.h"
+#include "dev/fault_injector.h"
+#include "dictionary/dictionaries.h"
+#include "history/history_routes.h"
+#include "http/envelope.h"
+#include "http/router.h"
+#include "media/media_routes.h"
+#include "media/media_store.h"
+#include "ocr/ocr_engine.h"
+#include "privacy/privacy_routes.h"
+#include "store/database.h"
+#include "support/support_routes.h"
+#include "tokens/server_secret.h"
+#include "tokens/session_tokens.h"
+#include "translate/translate_routes.h"
+#include "updates/update_routes.h"
+#include "vocabulary/vocab_routes.h"
+
+#include <httplib.h>
+
+#include <iostream>
+#include <stdexcept>
+
+namespace devserver {
+
+namespace {
+
+// Screenshots are the largest bodies the client sends.
+constexpr std::size_t largestBody = 16 * 1024 * 1024;
+
+bool isLoopback(const std::string& host)
+{
+    return host == "localhost" || host == "::1" || host.rfind("127.", 0) == 0;
+}
+
+std::string statusMessage(int status)
+{
+    switch (status) {
+    case 400:
+        return "Bad request";
+    case 404:
+        return "Not found";
+    case 405:
+        return "Method not allowed";
+    case 413:
+        return "Request body is too large";
+    case 414:
+        return "Request address is too long";
+    default:
+        return status >= 500 ? "Internal server error" : "Request failed";
+    }
+}
+
+} // namespace
+
+DevServer::DevServer(ServerOptions options)
+    : _options(std::move(options))
+{
+    if (_options.seedDemo && !isLoopback(_options.host))
+        throw std::runtime_error("--seed-demo is refused on a non-loopback address: the demo password is public");
+    std::filesystem::create_directories(_options.dataDir);
+    std::filesystem::permissions(_options.dataDir, std::filesystem::perms::owner_all,
+                                 std::filesystem::perm_options::replace);
+    _db = std::make_unique<Database>(_options.dataDir / "devserver.sqlite3");
+    _config = std::make_unique<SystemConfig>(SystemConfig::load(_options.configFile, _options.market));
+    _tokens = std::make_unique<SessionTokens>(*_db, loadOrCreateServerSecret(_options.dataDir),
+                                              _options.accessTokenSeconds, _options.refreshTokenSeconds);
+    _credits = std::make_unique<CreditBook>(*_config);
+    _outbox = std::make_unique<DevOutbox>();
+    _dictionaries = std::make_unique<DictionaryLoader>(_options.dictDir, _options.wordNetDir,
+                                                       _options.preloadDictionaries);
+    _ocr = std::make_unique<OcrEngine>();
+    _media = std::make_unique<MediaStore>(_options.dataDir / "media");
+    _faults = std::make_unique<FaultInjector>();
+    const auto updatesDir = _options.updatesDir.value_or(_options.dataDir / "updates");
+    std::filesystem::create_directories(updatesDir);
+    _options.updatesDir = updatesDir;
+    if (_options.seedDemo)
+        seedDemoAccount(*_db, *_credits);
+
+    _http = std::make_unique<httplib::Server>();
+    _router = std::make_unique<Router>(*_http, _options.apiPrefix, *_tokens);
+    installHandlers();
+    addModules();
+}
+
+DevServer::~DevServer()
+{
+    stop();
+}
+
+void DevServer::addModules()
+{
+    _modules.push_back(std::make_unique<SystemRoutes>(*_config));
+    _modules.push_back(std::make_unique<AuthRoutes>(*_db, *_tokens, *_credits, *_config));
+    _modules.push_back(std::make_unique<PasswordResetRoutes>(*_db, *_tokens, *_outbox));
+    _modules.push_back(std::make_unique<ProfileRoutes>(*_db, *_credits));
+    _modules.push_back(
+        std::make_unique<TranslateRoutes>(*_db, *_credits, *_config, *_dictionaries, *_ocr, *_media));
+    _modules.push_back(std::make_unique<HistoryRoutes>(*_db));
+    _modules.push_back(std::make_unique<VocabRoutes>(*_db));
+    _modules.push_back(std::make_unique<BillingRoutes>(*_db, *_config));
+    _modules.push_back(std::make_unique<PrivacyRoutes>(*_db, *_credits, *_config));
+    _modules.push_back(std::make_unique<SupportRoutes>(*_db));
+    _modules.push_back(std::make_unique<MediaRoutes>(*_media));
+    _modules.push_back(std::make_unique<UpdateRoutes>(*_options.updatesDir));
+    if (_options.devFaults) {
+        _modules.push_back(std::make_unique<DevRoutes>(*_db, *_faults, *_tokens, *_outbox, *_credits, *_config));
+    }
+    for (const auto& module : _modules)
+        module->addRoutes(*_router);
+}
+
+void DevServer::installHandlers()
+{
+    _http->set_payload_max_length(largestBody);
+    // Answers go out at once instead of waiting on the peer's delayed acknowledgement.
+    _http->set_tcp_nodelay(true);
+    if (_options.devFaults) {
+        _http->set_pre_routing_handler([this](const httplib::Request& req, httplib::Response& res) {
+            if (req.path.rfind("/__dev/", 0) == 0)
+                return httplib::Server::HandlerResponse::Unhandled;
+            return _faults->intercept(req, res) ? httplib::Server::HandlerResponse::Handled
+                                                : httplib::Server::HandlerResponse::Unhandled;
+        });
+    }
+    // Refusals made by the HTTP layer itself (unknown path, body too large) get an envelope too.
+    _http->set_error_handler([](const httplib::Request&, httplib::Response& res) {
+        if (res.body.empty())
+            sendError(res, res.status, statusMessage(res.status));
+    });
+    _http->set_exception_handler([](const httplib::Request& req, httplib::Response& res, std::exception_ptr) {
+        std::cerr << "[devserver] " << req.method << ' ' << req.path << " failed" << std::endl;
+        sendError(res, 500, statusMessage(500));
+    });
+    if (_options.logRequests) {
+        _http->set_logger([](const httplib::Request& req, const httplib::Response& res) {
+            std::cout << "[devserver] " << req.method << ' ' << req.path << ' ' << res.status << std::endl;
+        });
+    }
+}
+
+int DevServer::bind()
+{
+    const int port = _options.port == 0 ? _http->bind_to_any_port(_options.host)
+                                        : (_http->bind_to_port(_options.host, _options.port) ? _options.port : -1);
+    if (port < 0)
+        throw std::runtime_error("cannot listen on " + _options.host + ":" + std::to_string(_options.port));
+    return port;
+}
+
+bool DevServer::listen()
+{
+    return _http->listen_after_bind();
+}
+
+void DevServer::stop()
+{
+    if (_http)
+        _http->stop();
+}
+
+} // namespace devserver

@@ -1,0 +1,59 @@
+#pragma once
+
+#include "app/server_options.h"
+
+#include <memory>
+#include <vector>
+
+namespace httplib {
+class Server;
+}
+
+namespace devserver {
+
+class CreditBook;
+class Database;
+class DevOutbox;
+class DictionaryLoader;
+class FaultInjector;
+class MediaStore;
+class OcrEngine;
+class RouteModule;
+class Router;
+class SessionTokens;
+class SystemConfig;
+
+// The whole server: storage, tokens, configuration, dictionaries and every route module.
+// Construction prepares everything (and throws std::runtime_error on a bad set-up); bind() then
+// listen() serve until stop(), which may be called from any thread.
+class DevServer {
+public:
+    explicit DevServer(ServerOptions options);
+    ~DevServer();
+
+    // Binds the listening socket and gives the port (the chosen one when the option was 0).
+    int bind();
+    // Serves until stop(); false when the server could not serve.
+    bool listen();
+    void stop();
+
+private:
+    void addModules();
+    void installHandlers();
+
+    ServerOptions _options;
+    std::unique_ptr<Database> _db;
+    std::unique_ptr<SystemConfig> _config;
+    std::unique_ptr<SessionTokens> _tokens;
+    std::unique_ptr<CreditBook> _credits;
+    std::unique_ptr<DevOutbox> _outbox;
+    std::unique_ptr<DictionaryLoader> _dictionaries;
+    std::unique_ptr<OcrEngine> _ocr;
+    std::unique_ptr<MediaStore> _media;
+    std::unique_ptr<FaultInjector> _faults;
+    std::unique_ptr<httplib::Server> _http;
+    std::unique_ptr<Router> _router;
+    std::vector<std::unique_ptr<RouteModule>> _modules;
+};
+
+} // namespace devserver

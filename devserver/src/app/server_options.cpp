@@ -1,0 +1,96 @@
+#include "app/server_options.h"
+
+#include "core/utf8.h"
+
+#include <cstdlib>
+#include <functional>
+#include <map>
+#include <stdexcept>
+
+namespace devserver {
+
+namespace {
+
+const char* const usage = R"(Usage: quelm-devserver [options]
+  --port N                 port to listen on (default 8787; 0 picks a free one)
+  --host ADDRESS           address to bind (default 127.0.0.1)
+  --data-dir DIR           where the database, signing key, images and updates live
+                           (default ~/.local/share/quelm-devserver)
+  --config FILE            system configuration, one object per market
+  --market CN|US           market whose configuration is served (default CN)
+  --dict-dir DIR           folder holding cedict.tsv (made by scripts/lib/prepare-data.sh)
+  --wordnet-dir DIR        WordNet database folder (default /usr/share/wordnet)
+  --updates-dir DIR        release feed and installers (default <data dir>/updates)
+  --api-prefix PATH        path every API call is served under (default /api)
+  --access-token-ttl SEC   lifetime of access tokens (default 1200)
+  --seed-demo              create the demo account if it is missing
+  --dev-faults             enable the /__dev/ endpoints (faults, outbox, token expiry, orders)
+  --help                   show this text
+)";
+
+std::int64_t wholeNumber(const std::string& text, const std::string& option, std::int64_t minimum,
+                         std::int64_t maximum)
+{
+    try {
+        std::size_t used = 0;
+        const long long value = std::stoll(text, &used);
+        if (used == text.size() && value >= minimum && value <= maximum)
+            return value;
+    } catch (const std::exception&) {
+    }
+    throw std::invalid_argument(option + " needs a whole number from " + std::to_string(minimum) + " to "
+                                + std::to_string(maximum));
+}
+
+std::filesystem::path defaultDataDir()
+{
+    const char* home = std::getenv("HOME");
+    return std::filesystem::path(home ? home : ".") / ".local/share/quelm-devserver";
+}
+
+} // namespace
+
+ParsedOptions parseServerOptions(const std::vector<std::string>& arguments)
+{
+    ServerOptions options;
+    options.dataDir = defaultDataDir();
+    using Setter = std::function<void(const std::string&)>;
+    const std::map<std::string, Setter> valued{
+        {"--port", [&](const std::string& v) { options.port = static_cast<int>(wholeNumber(v, "--port", 0, 65535)); }},
+        {"--host", [&](const std::string& v) { options.host = v; }},
+        {"--data-dir", [&](const std::string& v) { options.dataDir = v; }},
+        {"--config", [&](const std::string& v) { options.configFile = v; }},
+        {"--market", [&](const std::string& v) { options.market = toLowerAscii(v) == "us" ? "US" : "CN"; }},
+        {"--dict-dir", [&](const std::string& v) { options.dictDir = v; }},
+        {"--wordnet-dir", [&](const std::string& v) { options.wordNetDir = v; }},
+        {"--updates-dir", [&](const std::string& v) { options.updatesDir = v; }},
+        {"--api-prefix", [&](const std::string& v) { options.apiPrefix = v; }},
+        {"--access-token-ttl",
+         [&](const std::string& v) { options.accessTokenSeconds = wholeNumber(v, "--access-token-ttl", 5, 86400); }},
+    };
+    try {
+        for (std::size_t i = 0; i < arguments.size(); ++i) {
+            const std::string& argument = arguments[i];
+            if (argument == "--help" || argument == "-h")
+                return {std::nullopt, usage, 0};
+            if (argument == "--seed-demo") {
+                options.seedDemo = true;
+            } else if (argument == "--dev-faults") {
+                options.devFaults = true;
+            } else if (const auto setter = valued.find(argument); setter != valued.end()) {
+                if (i + 1 >= arguments.size())
+                    throw std::invalid_argument(argument + " needs a value");
+                setter->second(arguments[++i]);
+            } else {
+                throw std::invalid_argument("unknown option " + argument);
+            }
+        }
+        if (options.apiPrefix.empty() || options.apiPrefix.front() != '/' || options.apiPrefix.back() == '/')
+            throw std::invalid_argument("--api-prefix must start with / and not end with /");
+    } catch (const std::invalid_argument& error) {
+        return {std::nullopt, std::string(error.what()) + "\n" + usage, 2};
+    }
+    return {options, {}, 0};
+}
+
+} // namespace devserver

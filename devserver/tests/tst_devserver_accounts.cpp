@@ -1,0 +1,134 @@
+// Sign-up, sign-in, token renewal and password reset, as the client relies on them.
+#include "support/test_server.h"
+
+#include <gtest/gtest.h>
+
+using namespace devserver;
+
+namespace {
+
+class Accounts : public testing::Test {
+protected:
+    static void SetUpTestSuite() { server = std::make_unique<TestServer>(); }
+    static void TearDownTestSuite() { server.reset(); }
+
+    static std::unique_ptr<TestServer> server;
+};
+
+std::unique_ptr<TestServer> Accounts::server;
+
+struct RefusalCase {
+    const char* name;
+    const char* path;
+    Json body;
+    int status;
+    const char* messagePart; // what the client's error mapping looks for
+};
+
+} // namespace
+
+TEST_F(Accounts, registrationSignsInWithTheGiftAndAProfile)
+{
+    const auto [token, refresh] = server->registerUser("new.user@example.com");
+    EXPECT_FALSE(refresh.empty());
+    const Answer profile = server->get(api("/user/profile"), token);
+    EXPECT_EQ(profile.body["code"], 200);
+    EXPECT_EQ(profile.body["data"]["email"], "new.user@example.com");
+    EXPECT_FALSE(profile.body["data"].contains("password_hash"));
+
+    const Answer credit = server->get(api("/auth/credit/info"), token);
+    EXPECT_EQ(credit.body["data"]["credit_balance"], 200);
+    EXPECT_EQ(credit.body["data"]["subscription_plan"], "free");
+    EXPECT_TRUE(credit.body["data"]["subscription_end_date"].is_null());
+
+    const Answer ledger = server->get(api("/auth/credit/ledger"), token);
+    ASSERT_EQ(ledger.body["data"]["items"].size(), 1u);
+    EXPECT_EQ(ledger.body["data"]["items"][0]["amount"], 200);
+    EXPECT_EQ(ledger.body["data"]["items"][0]["transaction_type"], "register_gift");
+}
+
+TEST_F(Accounts, refusalsCarryTheMessagesTheClientMaps)
+{
+    server->registerUser("taken@example.com", "right-password");
+    const std::vector<RefusalCase> cases{
+        {"wrong password", "/auth/email/login", {{"email", "taken@example.com"}, {"password", "wrong-password"}}, 401, "invalid password"},
+        {"unknown user", "/auth/email/login", {{"email", "nobody@example.com"}, {"password", "whatever"}}, 404, "user not found"},
+        {"no email", "/auth/email/login", {{"password", "whatever"}}, 400, "email is required"},
+        {"registered twice", "/auth/email/register", {{"email", " Taken@Example.com "}, {"password", "another-one"}}, 409, "already registered"},
+        {"short password", "/auth/email/register", {{"email", "short@example.com"}, {"password", "12345"}}, 400, "at least 6 characters"},
+        {"reset for unknown user", "/auth/email/password/reset-code", {{"email", "nobody@example.com"}}, 404, "user not found"},
+        {"wrong reset code", "/auth/email/password/reset", {{"email", "taken@example.com"}, {"code", "000000"}, {"new_password", "new-password"}}, 400, "invalid or expired verification code"},
+    };
+    for (const RefusalCase& refusal : cases) {
+        const Answer answer = server->post(api(refusal.path), refusal.body);
+        EXPECT_EQ(answer.status, refusal.status) << refusal.name;
+        EXPECT_EQ(answer.body["code"], refusal.status) << refusal.name;
+        std::string message = answer.body.value("message", "");
+        std::transform(message.begin(), message.end(), message.begin(), [](unsigned char c) { return std::tolower(c); });
+        EXPECT_NE(message.find(refusal.messagePart), std::string::npos) << refusal.name << ": " << message;
+    }
+}
+
+TEST_F(Accounts, refreshTokensRotateAndAReusedOneEndsTheSession)
+{
+    const auto [access, refresh] = server->registerUser("rotate@example.com");
+    const Answer renewed = server->post(api("/auth/refresh"), {{"refresh_token", refresh}});
+    ASSERT_EQ(renewed.status, 200) << renewed.raw;
+    const std::string nextRefresh = renewed.body["data"]["refresh_token"];
+    EXPECT_NE(nextRefresh, refresh);
+    EXPECT_EQ(server->get(api("/user/profile"), renewed.body["data"]["token"]).status, 200);
+
+    // The first token was used: showing it again is refused and also kills its successor.
+    EXPECT_EQ(server->post(api("/auth/refresh"), {{"refresh_token", refresh}}).status, 401);
+    EXPECT_EQ(server->post(api("/auth/refresh"), {{"refresh_token", nextRefresh}}).status, 401);
+    for (const Json& unknown : {Json{{"refresh_token", "made-up"}}, Json::object(), Json{{"refresh_token", 5}}})
+        EXPECT_GE(server->post(api("/auth/refresh"), unknown).status, 400) << unknown.dump();
+}
+
+TEST_F(Accounts, accessTokensAreRefusedWhenMissingForgedOrExpired)
+{
+    const auto [access, refresh] = server->registerUser("expire@example.com");
+    for (const std::string& token : {std::string(), std::string("not-a-token"), access + "x"}) {
+        const Answer answer = server->get(api("/auth/credit/info"), token);
+        EXPECT_EQ(answer.status, 401) << token;
+        EXPECT_EQ(answer.body["code"], 401);
+        EXPECT_FALSE(answer.body["message"].get<std::string>().empty());
+    }
+    ASSERT_EQ(server->post("/__dev/expire-tokens", {{"email", "expire@example.com"}}).status, 200);
+    EXPECT_EQ(server->get(api("/auth/credit/info"), access).status, 401);
+    const Answer renewed = server->post(api("/auth/refresh"), {{"refresh_token", refresh}});
+    EXPECT_EQ(server->get(api("/auth/credit/info"), renewed.body["data"]["token"]).status, 200);
+}
+
+TEST_F(Accounts, shortLivedAccessTokensCarryTheirExpiry)
+{
+    ServerOptions options = TestServer::defaultOptions();
+    options.accessTokenSeconds = 5;
+    TestServer shortLived(options);
+    const auto [access, refresh] = shortLived.registerUser("short@example.com");
+    EXPECT_EQ(shortLived.get(api("/user/profile"), access).status, 200);
+    std::this_thread::sleep_for(std::chrono::seconds(6));
+    EXPECT_EQ(shortLived.get(api("/user/profile"), access).status, 401);
+}
+
+TEST_F(Accounts, passwordResetGoesThroughTheOutboxAndEndsOldSessions)
+{
+    const auto [access, refresh] = server->registerUser("forgot@example.com", "old-password");
+    ASSERT_EQ(server->post(api("/auth/email/password/reset-code"), {{"email", "forgot@example.com"}}).status, 200);
+    const Answer again = server->post(api("/auth/email/password/reset-code"), {{"email", "forgot@example.com"}});
+    EXPECT_EQ(again.status, 429);
+    EXPECT_NE(again.body["message"].get<std::string>().find("wait 60 seconds"), std::string::npos);
+
+    const Answer outbox = server->get("/__dev/outbox?email=forgot@example.com");
+    ASSERT_EQ(outbox.body["data"].size(), 1u);
+    const std::string body = outbox.body["data"][0]["body"];
+    const std::string code = body.substr(body.find_first_of("0123456789"), 6);
+
+    const Json reset{{"email", "forgot@example.com"}, {"code", code}, {"new_password", "new-password"}};
+    ASSERT_EQ(server->post(api("/auth/email/password/reset"), reset).status, 200);
+    EXPECT_EQ(server->post(api("/auth/email/password/reset"), reset).status, 400) << "a code works once";
+    EXPECT_EQ(server->get(api("/user/profile"), access).status, 401);
+    EXPECT_EQ(server->post(api("/auth/refresh"), {{"refresh_token", refresh}}).status, 401);
+    EXPECT_EQ(server->post(api("/auth/email/login"), {{"email", "forgot@example.com"}, {"password", "old-password"}}).status, 401);
+    EXPECT_EQ(server->post(api("/auth/email/login"), {{"email", "forgot@example.com"}, {"password", "new-password"}}).status, 200);
+}

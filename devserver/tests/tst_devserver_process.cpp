@@ -1,0 +1,133 @@
+// The server binary as scripts/run starts it: it prints where it listens, refuses a bad
+// command line, and a SIGTERM ends it cleanly with exit code 0.
+#include "core/json.h"
+#include "core/secure_random.h"
+
+#include <httplib.h>
+
+#include <gtest/gtest.h>
+
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <regex>
+#include <thread>
+
+extern char** environ;
+
+using namespace devserver;
+
+namespace {
+
+struct Child {
+    pid_t pid = 0;
+    int output = -1;
+};
+
+Child spawnServer(std::vector<std::string> arguments)
+{
+    arguments.insert(arguments.begin(), QUELM_DEVSERVER_BINARY);
+    std::vector<char*> argv;
+    for (std::string& argument : arguments)
+        argv.push_back(argument.data());
+    argv.push_back(nullptr);
+    int pipeEnds[2];
+    EXPECT_EQ(pipe(pipeEnds), 0);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, pipeEnds[1], STDOUT_FILENO);
+    posix_spawn_file_actions_adddup2(&actions, pipeEnds[1], STDERR_FILENO);
+    posix_spawn_file_actions_addclose(&actions, pipeEnds[0]);
+    Child child;
+    EXPECT_EQ(posix_spawn(&child.pid, argv[0], &actions, nullptr, argv.data(), environ), 0);
+    posix_spawn_file_actions_destroy(&actions);
+    close(pipeEnds[1]);
+    child.output = pipeEnds[0];
+    return child;
+}
+
+// Reads the child's output until the pattern shows up (or the output ends).
+std::smatch awaitOutput(const Child& child, const std::regex& pattern, std::string& seen)
+{
+    std::smatch match;
+    char buffer[512];
+    while (!std::regex_search(seen, match, pattern)) {
+        const ssize_t got = read(child.output, buffer, sizeof buffer);
+        if (got <= 0)
+            break;
+        seen.append(buffer, static_cast<std::size_t>(got));
+    }
+    return match;
+}
+
+std::string allOutput(const Child& child)
+{
+    std::string seen;
+    char buffer[512];
+    for (ssize_t got; (got = read(child.output, buffer, sizeof buffer)) > 0;)
+        seen.append(buffer, static_cast<std::size_t>(got));
+    return seen;
+}
+
+int exitStatus(const Child& child)
+{
+    int status = 0;
+    for (int i = 0; i < 200; ++i) {
+        if (waitpid(child.pid, &status, WNOHANG) == child.pid)
+            return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    kill(child.pid, SIGKILL);
+    waitpid(child.pid, &status, 0);
+    return -1;
+}
+
+} // namespace
+
+TEST(Process, servesUntilSigtermAndThenExitsCleanly)
+{
+    const auto dataDir = std::filesystem::temp_directory_path() / ("quelm-devserver-process-" + randomHex(6));
+    Child child = spawnServer({"--port", "0", "--data-dir", dataDir.string(), "--seed-demo"});
+    std::string seen;
+    const auto listening = awaitOutput(child, std::regex(R"(listening on http://127\.0\.0\.1:(\d+)/api)"), seen);
+    ASSERT_FALSE(listening.empty()) << seen;
+
+    {
+        httplib::Client client("127.0.0.1", std::stoi(listening[1]));
+        const Json login{{"email", "demo@quelm.example"}, {"password", "quelm-demo"}};
+        client.set_read_timeout(120, 0);
+        const auto signedIn = client.Post("/api/auth/email/login", login.dump(), "application/json");
+        ASSERT_TRUE(signedIn);
+        ASSERT_EQ(signedIn->status, 200) << signedIn->body;
+        // A translation waits for the dictionaries, so the stop below meets a fully loaded server.
+        const std::string token = Json::parse(signedIn->body)["data"]["token"];
+        const auto translated = client.Post("/api/translate/text", {{"Authorization", "Bearer " + token}},
+                                            R"({"text": "apple"})", "application/json");
+        ASSERT_TRUE(translated);
+        EXPECT_EQ(translated->status, 200) << translated->body;
+    }
+
+    kill(child.pid, SIGTERM);
+    EXPECT_EQ(exitStatus(child), 0) << seen;
+    close(child.output);
+    std::filesystem::remove_all(dataDir);
+}
+
+TEST(Process, refusesABadCommandLineAndAPublicDemoAccount)
+{
+    for (const std::vector<std::string>& arguments :
+         {std::vector<std::string>{"--port", "eighty"}, std::vector<std::string>{"--no-such-option"},
+          std::vector<std::string>{"--host", "0.0.0.0", "--seed-demo", "--port", "0", "--data-dir",
+                                   (std::filesystem::temp_directory_path() / "quelm-devserver-refused").string()}}) {
+        Child child = spawnServer(arguments);
+        const std::string seen = allOutput(child);
+        EXPECT_NE(exitStatus(child), 0) << arguments.front();
+        EXPECT_FALSE(seen.empty()) << "says why";
+        close(child.output);
+    }
+    std::filesystem::remove_all(std::filesystem::temp_directory_path() / "quelm-devserver-refused");
+}

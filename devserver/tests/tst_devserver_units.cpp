@@ -1,0 +1,75 @@
+// Pure pieces whose faults would not show clearly through HTTP: token signing, password
+// hashing and pinyin tone marks.
+#include "accounts/password_hash.h"
+#include "dictionary/pinyin.h"
+#include "tokens/base64url.h"
+#include "tokens/jwt.h"
+
+#include <gtest/gtest.h>
+
+using namespace devserver;
+
+namespace {
+
+const std::string secret = "0123456789abcdef0123456789abcdef";
+
+std::string withPayload(const std::string& token, const std::string& payloadJson)
+{
+    const auto first = token.find('.');
+    const auto last = token.rfind('.');
+    return token.substr(0, first + 1) + base64UrlEncode(payloadJson) + token.substr(last);
+}
+
+} // namespace
+
+TEST(Jwt, acceptsOnlyItsOwnUntamperedHs256Tokens)
+{
+    const std::string token = signJwt({{"sub", "7"}, {"exp", 2000000000}}, secret);
+    const auto claims = verifiedJwtClaims(token, secret);
+    ASSERT_TRUE(claims);
+    EXPECT_EQ((*claims)["sub"], "7");
+
+    EXPECT_FALSE(verifiedJwtClaims(token, "another secret of the same length!"));
+    EXPECT_FALSE(verifiedJwtClaims(withPayload(token, R"({"sub":"8","exp":2000000000})"), secret));
+    const std::string unsigned_ = base64UrlEncode(R"({"alg":"none","typ":"JWT"})") + "."
+                                  + base64UrlEncode(R"({"sub":"7"})") + ".";
+    EXPECT_FALSE(verifiedJwtClaims(unsigned_, secret));
+    for (const char* garbage : {"", ".", "a.b", "a.b.c.d", "%%%.%%%.%%%"})
+        EXPECT_FALSE(verifiedJwtClaims(garbage, secret)) << garbage;
+}
+
+TEST(Base64Url, roundTripsEveryLengthAndRefusesForeignCharacters)
+{
+    std::string bytes;
+    for (int length = 0; length < 40; ++length) {
+        EXPECT_EQ(base64UrlDecode(base64UrlEncode(bytes)), bytes);
+        bytes.push_back(static_cast<char>(length * 37 + 250));
+    }
+    EXPECT_FALSE(base64UrlDecode("ab+c"));
+}
+
+TEST(PasswordHash, matchesOnlyTheSamePasswordAndNeverStoresItInClear)
+{
+    const std::string stored = hashPassword("correct horse");
+    EXPECT_EQ(stored.find("correct horse"), std::string::npos);
+    EXPECT_NE(stored, hashPassword("correct horse")) << "each hash has its own salt";
+    EXPECT_TRUE(passwordMatches("correct horse", stored));
+    EXPECT_FALSE(passwordMatches("correct horsf", stored));
+    for (const char* malformed : {"", "scrypt$15$8$1$salt", "md5$x", "scrypt$40$8$1$AAAA$AAAA"})
+        EXPECT_FALSE(passwordMatches("correct horse", malformed)) << malformed;
+}
+
+class Pinyin : public testing::TestWithParam<std::pair<const char*, const char*>> {
+};
+
+TEST_P(Pinyin, marksTheToneVowel)
+{
+    EXPECT_EQ(pinyinWithToneMarks(GetParam().first), GetParam().second);
+}
+
+INSTANTIATE_TEST_SUITE_P(Syllables, Pinyin,
+                         testing::Values(std::pair{"ping2 guo3", "píngguǒ"}, std::pair{"xi3 huan5", "xǐhuan"},
+                                         std::pair{"Xi1 an1", "Xī'ān"}, std::pair{"lu:3 xing2", "lǚxíng"},
+                                         std::pair{"gou3", "gǒu"}, std::pair{"shui3", "shuǐ"},
+                                         std::pair{"liu2", "liú"}, std::pair{"yi1 dianr3", "yīdiǎnr"},
+                                         std::pair{"A quan1 r5", "Aquānr"}));
