@@ -74,6 +74,7 @@ QuelmCard* GuideSection::_buildGuideCard(const QString& description, const QStri
     texts->setSpacing(4);
     QLabel* titleLabel = quelmLabel(title, QuelmTextStyle::titleMedium);
     titleLabel->setFont(quelmFont(16, QFont::Bold));
+    titleLabel->setWordWrap(true);
     texts->addWidget(titleLabel);
     texts->addWidget(quelmLabel(description, QuelmTextStyle::bodySmall));
     row->addLayout(texts, 1);
