@@ -245,6 +245,10 @@ QString AppLocalizations::resultError(const QString& error) const
 {
     return pick(u"Error: "_s + error, u"错误: "_s + error);
 }
+QString AppLocalizations::openNavigationMenu() const
+{
+    return pick(u"Open navigation menu"_s, u"打开导航菜单"_s);
+}
 
 // Update dialog
 

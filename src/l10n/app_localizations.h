@@ -97,6 +97,7 @@ public:
     QString emailSignIn() const;
     QString pressShortcutToStart(const QString& shortcut) const;
     QString resultError(const QString& error) const;
+    QString openNavigationMenu() const;
 
     // Update dialog
     QString updateDefaultNotes() const;

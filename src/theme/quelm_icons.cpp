@@ -18,6 +18,8 @@ QString resourcePath(QuelmIconName name)
     case QuelmIconName::bolt: return file("bolt");
     case QuelmIconName::book: return file("book");
     case QuelmIconName::bookmark: return file("bookmark");
+    case QuelmIconName::callSplit: return file("call_split");
+    case QuelmIconName::check: return file("check");
     case QuelmIconName::checkCircle: return file("check_circle");
     case QuelmIconName::chevronRight: return file("chevron_right");
     case QuelmIconName::clipboard: return file("clipboard");
@@ -27,6 +29,8 @@ QString resourcePath(QuelmIconName name)
     case QuelmIconName::history: return file("history");
     case QuelmIconName::hourglass: return file("hourglass");
     case QuelmIconName::info: return file("info");
+    case QuelmIconName::keyboard: return file("keyboard");
+    case QuelmIconName::list: return file("list");
     case QuelmIconName::lock: return file("lock");
     case QuelmIconName::mail: return file("mail");
     case QuelmIconName::menu: return file("menu");
@@ -34,6 +38,7 @@ QString resourcePath(QuelmIconName name)
     case QuelmIconName::school: return file("school");
     case QuelmIconName::search: return file("search");
     case QuelmIconName::settings: return file("settings");
+    case QuelmIconName::textFields: return file("text_fields");
     case QuelmIconName::translate: return file("translate");
     case QuelmIconName::visibility: return file("visibility");
     case QuelmIconName::volume: return file("volume");

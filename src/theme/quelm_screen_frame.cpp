@@ -26,8 +26,9 @@ QScrollArea* QuelmScreenFrame::setScrollContent(QWidget* content)
     area->setWidgetResizable(true);
     area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     area->viewport()->setAutoFillBackground(false);
-    content->setAutoFillBackground(false);
     area->setWidget(content);
+    // setWidget() turns the content's background on; the header must show through it.
+    content->setAutoFillBackground(false);
     // The header shows through everything above the page background.
     area->setStyleSheet(QStringLiteral("QScrollArea { background: transparent; }"));
     layout()->addWidget(area);

@@ -1,0 +1,26 @@
+#include "widgets/confirm_charge_dialog.h"
+
+#include "l10n/app_localizations.h"
+
+ConfirmChargeDialog::ConfirmChargeDialog(const QString& title, const QString& message,
+                                         QWidget* parent)
+    : PromptDialog(true, parent)
+{
+    setTitle(title);
+    addMessage(message);
+    // "继续" reads the same in both interface languages.
+    addDeclineAndAccept(AppLocalizations::of(*this).cancel(), QStringLiteral("继续"));
+}
+
+std::optional<bool> ConfirmChargeDialog::answerOf(const QVariant& routeResult)
+{
+    switch (outcomeOf(routeResult)) {
+    case Outcome::accepted:
+        return true;
+    case Outcome::declined:
+        return false;
+    case Outcome::dismissed:
+        break;
+    }
+    return std::nullopt;
+}

@@ -1,0 +1,98 @@
+#include "widgets/credit_prompt.h"
+
+#include "l10n/app_localizations.h"
+#include "theme/quelm_theme.h"
+#include "utils/learning_text.h"
+#include "widgets/progress_spinner.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QVBoxLayout>
+
+namespace {
+
+int countAsciiLetterRuns(const QString& text)
+{
+    int runs = 0;
+    bool inRun = false;
+    for (const QChar character : text) {
+        const char16_t code = character.unicode();
+        const bool letter = (code >= u'a' && code <= u'z') || (code >= u'A' && code <= u'Z');
+        if (letter && !inRun)
+            ++runs;
+        inRun = letter;
+    }
+    return runs;
+}
+
+} // namespace
+
+QString creditCostText(const QWidget& context, int amount, const QString& creditName)
+{
+    return AppLocalizations::of(context).creditCost(amount, creditName);
+}
+
+QString insufficientCreditsTitle(const QWidget& context, const QString& creditName)
+{
+    return AppLocalizations::of(context).notEnoughCredits(creditName);
+}
+
+QString insufficientCreditsText(const QWidget& context, int balance, int required,
+                                const QString& creditName)
+{
+    return AppLocalizations::of(context).insufficientCreditsMessage(required, balance, creditName);
+}
+
+QString learningFailureText(const QString& failureTextForm)
+{
+    static const QString prefix = QStringLiteral("Exception: ");
+    return failureTextForm.startsWith(prefix) ? failureTextForm.mid(prefix.size())
+                                              : failureTextForm;
+}
+
+int learningEssayCost(const EssayCostRules& rules, const QString& essay)
+{
+    const int length = std::max(countHanCharacters(essay), countAsciiLetterRuns(essay));
+    if (length <= 200)
+        return rules.essayShort;
+    if (length <= 800)
+        return rules.heavy;
+    if (length <= 2000)
+        return rules.essayLong;
+    return rules.essayMax;
+}
+
+LearningCostNote::LearningCostNote(const QString& text, QWidget* parent)
+    : QWidget(parent)
+    , _label(quelmLabel(text, QuelmTextStyle::bodySmall))
+{
+    auto* row = new QHBoxLayout(this);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(6);
+    auto* bolt = new QLabel;
+    bolt->setPixmap(
+        quelmIcon(QuelmIconName::bolt, quelmColor(QuelmPalette::amber)).pixmap(QSize(16, 16)));
+    row->addWidget(bolt, 0, Qt::AlignTop);
+    _label->setFont(quelmFont(12, QFont::Medium));
+    row->addWidget(_label, 1, Qt::AlignTop);
+}
+
+QString LearningCostNote::text() const
+{
+    return _label->text();
+}
+
+QWidget* learningCostLoading(const QWidget& context, int amount, const QString& message,
+                             const QString& creditName)
+{
+    auto* view = new QWidget;
+    auto* column = new QVBoxLayout(view);
+    column->setSpacing(16);
+    column->addStretch(1);
+    column->addWidget(new ProgressSpinner, 0, Qt::AlignHCenter);
+    auto* note = new LearningCostNote(message + QStringLiteral("，")
+                                      + creditCostText(context, amount, creditName));
+    column->addWidget(note, 0, Qt::AlignHCenter);
+    column->addStretch(1);
+    return view;
+}

@@ -1,0 +1,53 @@
+#pragma once
+
+// What screens use to state credit costs, ask before a charge and explain a shortage. The
+// credit currency's display name is passed in; the screens take it from the system
+// configuration.
+#include "widgets/confirm_charge_dialog.h"
+#include "widgets/insufficient_credits_dialog.h"
+
+#include <QString>
+#include <QWidget>
+
+class QLabel;
+
+// "消耗 15 点岚露" / "Uses 15 Credits", in `context`'s interface language.
+QString creditCostText(const QWidget& context, int amount, const QString& creditName);
+// The short shortage text: "岚露余额不足" / "Not enough Credits"; also the dialog's title.
+QString insufficientCreditsTitle(const QWidget& context, const QString& creditName);
+// The shortage dialog's body with the required amount and the balance.
+QString insufficientCreditsText(const QWidget& context, int balance, int required,
+                                const QString& creditName);
+// What a screen shows for a failed learning call: its text form less a leading "Exception: ".
+QString learningFailureText(const QString& failureTextForm);
+
+// The credit costs an essay's grading can take, from the server's credit rules.
+struct EssayCostRules {
+    int essayShort = 0;
+    int heavy = 0;
+    int essayLong = 0;
+    int essayMax = 0;
+};
+
+// The grading cost of `essay`: its length is the larger of its Chinese characters and its runs
+// of ASCII letters (English words); up to 200 costs essayShort, up to 800 heavy, up to 2000
+// essayLong, beyond that essayMax.
+int learningEssayCost(const EssayCostRules& rules, const QString& essay);
+
+// A cost stated under a button or a mode card: an amber bolt and the text in small muted type.
+class LearningCostNote : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit LearningCostNote(const QString& text, QWidget* parent = nullptr);
+
+    QString text() const;
+
+private:
+    QLabel* _label;
+};
+
+// The busy view of a charged generation: a centred spinner above a note that says what is
+// being made and what it costs ("message，消耗 15 点岚露").
+QWidget* learningCostLoading(const QWidget& context, int amount, const QString& message,
+                             const QString& creditName);
