@@ -27,7 +27,6 @@ public:
 
     void setScheme(const QString& scheme);
     QString scheme() const { return _scheme; }
-    QString phonetic() const { return _phonetic; }
 
 protected:
     void changeEvent(QEvent* event) override;

@@ -29,7 +29,6 @@ public:
     static Outcome outcomeOf(const QVariant& routeResult);
     Outcome outcome() const { return outcomeOf(result()); }
 
-    bool isBarrierDismissible() const { return _barrierDismissible; }
     QWidget* panel() const { return _panel; }
     QString title() const;
 

@@ -11,6 +11,7 @@
 #include "app/translate/word_card.h"
 #include "theme/quelm_card.h"
 #include "theme/quelm_tag.h"
+#include "widgets/phonetic_text.h"
 #include "widgets/progress_spinner.h"
 
 #include <QImage>
@@ -318,6 +319,12 @@ private slots:
         QCOMPARE(originals(page.view.resultList()->wordCards()),
                  QStringList({u"run"_s, u"take"_s, u"off"_s}));
         QCOMPARE(phrase->splitButton()->splitState(), SplitState::split);
+
+        // A new phonetic scheme renames the scheme on the cards it has.
+        state.phoneticScheme = u"pinyin"_s;
+        page.view.setState(state);
+        QCOMPARE(page.cardFor(u"run"_s), word.data());
+        QCOMPARE(word->findChild<PhoneticText*>()->text(), u"/x/  ·  拼音"_s);
 
         // A new press clears the result: its cards go.
         page.view.setState(startState());

@@ -7,9 +7,9 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
-GuideSection::GuideSection(QObject* parent)
+GuideSection::GuideSection(QWidget* parent)
     : QObject(parent)
-    , _widget(new QWidget)
+    , _widget(new QWidget(parent))
     , _cards(new QWidget)
     , _cardLayout(new QVBoxLayout(_cards))
 {

@@ -9,6 +9,7 @@
 
 class QuelmCard;
 class QVBoxLayout;
+class QWidget;
 
 // "How it works": what the two shortcuts and the vocabulary book do, and a learning card by
 // market (in the CN market it leads to the learn tab). Its cards sit in a plain holder widget
@@ -17,7 +18,8 @@ class GuideSection : public QObject {
     Q_OBJECT
 
 public:
-    explicit GuideSection(QObject* parent = nullptr);
+    // The holder widget starts as a child of `parent`, until a layout takes it.
+    explicit GuideSection(QWidget* parent);
 
     QWidget* widget() const { return _widget; }
     // Rebuilds the cards when anything they show changed.

@@ -36,14 +36,16 @@ QWidget* subHeading(QuelmIconName icon, const QString& title)
 QList<WordCard*> ResultList::Group::cards() const
 {
     QList<WordCard*> result;
-    for (const QPointer<WordCard>& card : items)
-        result.append(card);
+    for (const QPointer<WordCard>& card : items) {
+        if (card)
+            result.append(card);
+    }
     return result;
 }
 
-ResultList::ResultList(QObject* parent)
+ResultList::ResultList(QWidget* parent)
     : QObject(parent)
-    , _widget(new QWidget)
+    , _widget(new QWidget(parent))
     , _gap(new QWidget)
 {
     const AppLocalizations& texts = AppLocalizations::of(*_widget);
@@ -73,10 +75,9 @@ void ResultList::buildGroup(Group& group, QuelmIconName icon, const QString& tit
 void ResultList::setWords(const WordGroups& groups, const QString& phoneticScheme)
 {
     if (phoneticScheme != _scheme) {
-        // Rare: the configuration changed. Every phonetic line is made again.
         _scheme = phoneticScheme;
-        sync(_phrases, {}, true);
-        sync(_words, {}, false);
+        for (WordCard* card : phraseCards() + wordCards())
+            card->setPhoneticScheme(_scheme);
     }
     sync(_phrases, groups.phrases, true);
     sync(_words, groups.words, false);
@@ -116,7 +117,7 @@ void ResultList::setSplitStates(const QSet<QString>& phrasesBeingSplit,
     _beingSplit = phrasesBeingSplit;
     _alreadySplit = phrasesAlreadySplit;
     for (WordCard* card : _phrases.cards()) {
-        if (card && card->splitButton())
+        if (card->splitButton())
             card->splitButton()->setSplitState(
                 splitStateOf(card->word().original, _beingSplit, _alreadySplit));
     }

@@ -7,8 +7,8 @@
 #include <QObject>
 #include <QPointer>
 
-class QLabel;
 class QVBoxLayout;
+class QWidget;
 class WordCard;
 
 // The word cards of a result under the heading "Translation": the phrases, then the single
@@ -21,7 +21,8 @@ class ResultList : public QObject {
     Q_OBJECT
 
 public:
-    explicit ResultList(QObject* parent = nullptr);
+    // The holder widget starts as a child of `parent`, until a layout takes it.
+    explicit ResultList(QWidget* parent);
 
     QWidget* widget() const { return _widget; }
     void setWords(const WordGroups& groups, const QString& phoneticScheme);

@@ -75,9 +75,9 @@ private:
     QPixmap _scaled;
 };
 
-ScreenshotPreview::ScreenshotPreview(QObject* parent)
+ScreenshotPreview::ScreenshotPreview(QWidget* parent)
     : QObject(parent)
-    , _widget(new QWidget)
+    , _widget(new QWidget(parent))
     , _frame(new ScreenshotFrame)
 {
     auto* column = new QVBoxLayout(_widget);

@@ -15,12 +15,12 @@ class ScreenshotPreview : public QObject {
 public:
     static constexpr int imageHeight = 160;
 
-    explicit ScreenshotPreview(QObject* parent = nullptr);
+    // The holder widget starts as a child of `parent`, until a layout takes it.
+    explicit ScreenshotPreview(QWidget* parent);
 
     QWidget* widget() const { return _widget; }
     // Loads the PNG at `path` (only when it differs from the one shown).
     void setImagePath(const QString& path);
-    QString imagePath() const { return _path; }
     const QImage& image() const;
 
 private:

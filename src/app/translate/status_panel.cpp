@@ -79,7 +79,6 @@ StatusPanel::StatusPanel(QWidget* parent)
 
 void StatusPanel::setStatus(const QString& text, StatusTone tone)
 {
-    _tone = tone;
     _status->setText(text.isEmpty() ? AppLocalizations::of(*this).ready() : text);
     switch (tone) {
     case StatusTone::idle:

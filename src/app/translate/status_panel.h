@@ -20,7 +20,6 @@ public:
     void setStartHint(const QString& screenshotHotKeyLabel, bool hasCapturedImage);
 
     QString statusText() const;
-    StatusTone tone() const { return _tone; }
     QLabel* startHint() const { return _startHint; }
     SpinningHourglass* hourglass() const { return _hourglass; }
 
@@ -31,5 +30,4 @@ private:
     QWidget* _doneBadge;
     QLabel* _status;
     QLabel* _startHint;
-    StatusTone _tone = StatusTone::idle;
 };

@@ -50,7 +50,6 @@ public:
     void close();
     bool isOpen() const { return _open; }
     DrawerItem* item(DrawerEntry entry) const { return _items.value(entry); }
-    QWidget* panel() const { return _panel; }
     // 0 closed, 1 open; tests drive it through the animation's time.
     QVariantAnimation& slide() { return _slide; }
 

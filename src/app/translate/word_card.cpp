@@ -126,6 +126,12 @@ QWidget* WordCard::buildHeadline(const QString& phoneticScheme)
     return headline;
 }
 
+void WordCard::setPhoneticScheme(const QString& scheme)
+{
+    if (_phonetic)
+        _phonetic->setScheme(scheme);
+}
+
 QWidget* WordCard::buildTranslation() const
 {
     auto* holder = new QWidget;

@@ -19,10 +19,10 @@ public:
              QWidget* parent = nullptr);
 
     const WordViewModel& word() const { return _word; }
+    void setPhoneticScheme(const QString& scheme);
     // Null for single words.
     SplitButton* splitButton() const { return _splitButton; }
     QuelmIconButton* saveButton() const { return _saveButton; }
-    PhoneticText* phoneticText() const { return _phonetic; }
 
 signals:
     void speakRequested(const QString& original);
