@@ -6,7 +6,9 @@
 #include "config/market_config.h"
 #include "core/async.h"
 #include "core/log.h"
-#include "platform/global_hotkeys.h"
+#include "platform/platform_services.h"
+#include "services/api_client.h"
+#include "services/database_service.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -84,11 +86,12 @@ int main(int argc, char* argv[])
     window.prepareAndShowWhenReady(MarketConfig::appTitle());
     QObject::connect(&window, &MainWindow::closed, &app, &QApplication::quit);
 
-    auto hotkeys = createGlobalHotkeys();
-    if (const auto error = hotkeys->unregisterAll())
+    PlatformServices platform = createPlatformServices();
+    if (const auto error = platform.hotkeys->unregisterAll())
         debugLog(QStringLiteral("启动时清理快捷键失败: ") + *error);
 
-    AppContext context(window, std::move(hotkeys));
+    AppContext context(window, std::move(platform), ApiClient::instance(),
+                       DatabaseService::instance());
     QObject::connect(&guard, &SingleInstanceGuard::argumentsReceived, &window, [&window] {
         fireAndForget(window._showExistingWindow(), QStringLiteral("唤起已有窗口失败: "));
     });

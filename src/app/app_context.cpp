@@ -1,18 +1,45 @@
 #include "app/app_context.h"
 
-#include "platform/global_hotkeys.h"
+#include "app/main_window.h"
 #include "providers/main_tab_controller.h"
 #include "providers/settings_provider.h"
 #include "providers/system_config_provider.h"
 #include "providers/user_provider.h"
 #include "services/api_client.h"
 
-AppContext::AppContext(MainWindow& window, std::unique_ptr<GlobalHotkeys> hotkeys,
-                       QObject* parent)
+#include <QWidget>
+
+#include <stdexcept>
+
+namespace {
+
+constexpr const char* contextProperty = "quelmAppContext";
+
+} // namespace
+
+AppContext::AppContext(MainWindow& window, PlatformServices platform, ApiClient& apiClient,
+                       DatabaseService& database, QObject* parent)
     : QObject(parent)
     , _window(window)
-    , _hotkeys(std::move(hotkeys))
+    , _platform(std::move(platform))
+    , _apiClient(apiClient)
+    , _database(database)
 {
+    _window.setProperty(contextProperty, QVariant::fromValue<QObject*>(this));
+}
+
+AppContext& AppContext::of(const QWidget& widget)
+{
+    const QWidget* window = widget.window();
+    // A dialog route is a window of its own, parented to the main window.
+    while (window && !window->property(contextProperty).isValid() && window->parentWidget())
+        window = window->parentWidget()->window();
+    auto* context = window ? qobject_cast<AppContext*>(
+                                 window->property(contextProperty).value<QObject*>())
+                           : nullptr;
+    if (!context)
+        throw std::logic_error("AppContext::of: the widget is not in the main window");
+    return *context;
 }
 
 AppContext::~AppContext() = default;
@@ -34,13 +61,13 @@ MainTabController& AppContext::mainTabController()
 UserProvider& AppContext::userProvider()
 {
     if (!_userProvider)
-        _userProvider = std::make_unique<UserProvider>(ApiClient::instance());
+        _userProvider = std::make_unique<UserProvider>(_apiClient);
     return *_userProvider;
 }
 
 SystemConfigProvider& AppContext::systemConfigProvider()
 {
     if (!_systemConfigProvider)
-        _systemConfigProvider = std::make_unique<SystemConfigProvider>(ApiClient::instance());
+        _systemConfigProvider = std::make_unique<SystemConfigProvider>(_apiClient);
     return *_systemConfigProvider;
 }

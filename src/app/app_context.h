@@ -1,30 +1,45 @@
 #pragma once
 
+#include "platform/platform_services.h"
+
 #include <QObject>
 #include <QSettings>
 
 #include <memory>
 
-class GlobalHotkeys;
+class ApiClient;
+class DatabaseService;
 class MainTabController;
 class MainWindow;
+class QWidget;
 class SettingsProvider;
 class SystemConfigProvider;
 class UserProvider;
 
 // What start-up builds once and every screen looks up: the main window, the platform
-// services, the preferences store and the long-lived state objects, each created on first
-// lookup and living as long as the context.
+// services, the server client, the history database, the preferences store and the
+// long-lived state objects, each state object created on first lookup and living as long as
+// the context.
 class AppContext : public QObject {
     Q_OBJECT
 
 public:
-    AppContext(MainWindow& window, std::unique_ptr<GlobalHotkeys> hotkeys,
-               QObject* parent = nullptr);
+    // `window`, `apiClient` and `database` must outlive the context.
+    AppContext(MainWindow& window, PlatformServices platform, ApiClient& apiClient,
+               DatabaseService& database, QObject* parent = nullptr);
     ~AppContext() override;
 
+    // The context of the window `widget` belongs to (dialog routes included).
+    static AppContext& of(const QWidget& widget);
+
     MainWindow& mainWindow() const { return _window; }
-    GlobalHotkeys& globalHotkeys() const { return *_hotkeys; }
+    GlobalHotkeys& globalHotkeys() const { return *_platform.hotkeys; }
+    ClipboardText& clipboard() const { return *_platform.clipboard; }
+    RegionCapture& regionCapture() const { return *_platform.regionCapture; }
+    TrayIcon& tray() const { return *_platform.tray; }
+    TextToSpeech& speech() const { return *_platform.speech; }
+    ApiClient& apiClient() const { return _apiClient; }
+    DatabaseService& database() const { return _database; }
     QSettings& preferences() { return _preferences; }
 
     SettingsProvider& settingsProvider();
@@ -34,7 +49,9 @@ public:
 
 private:
     MainWindow& _window;
-    std::unique_ptr<GlobalHotkeys> _hotkeys;
+    PlatformServices _platform;
+    ApiClient& _apiClient;
+    DatabaseService& _database;
     QSettings _preferences;
     std::unique_ptr<SettingsProvider> _settingsProvider;
     std::unique_ptr<MainTabController> _mainTabController;

@@ -2,6 +2,7 @@
 
 #include "app/app_context.h"
 #include "app/main_window.h"
+#include "app/my_home_page.h"
 #include "app/navigator.h"
 #include "config/market_config.h"
 #include "l10n/interface_fonts.h"
@@ -29,7 +30,7 @@ MyApp::MyApp(AppContext& context)
 
 QWidget* MyApp::buildHome()
 {
-    auto* translatePage = new PlaceholderPage(MarketConfig::appTitle());
+    auto* translatePage = new MyHomePage(_context, MarketConfig::appTitle());
     if (!MarketConfig::isCN())
         return translatePage;
     return new MainShell(_context.mainTabController(), translatePage,

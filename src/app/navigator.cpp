@@ -64,6 +64,12 @@ QCoro::Task<QVariant> Navigator::push(QWidget* page)
     co_return future.resultCount() > 0 ? future.result() : QVariant();
 }
 
+void Navigator::open(QWidget* page)
+{
+    // The route runs on by itself; nobody needs its result.
+    [[maybe_unused]] auto route = push(page);
+}
+
 void Navigator::close(QWidget* page, const QVariant& result)
 {
     finishRoute(page, result);

@@ -30,6 +30,8 @@ public:
     // Shows `page` above the current one (a QDialog opens as a window-modal dialog) and gives
     // the result it was closed with; an empty QVariant when it was closed without one.
     QCoro::Task<QVariant> push(QWidget* page);
+    // Pushes `page` without waiting for its result.
+    void open(QWidget* page);
     // Closes `page` with `result`.
     void close(QWidget* page, const QVariant& result = {});
     // Closes every page and dialog above the root.

@@ -1,0 +1,54 @@
+#include "app/routes.h"
+
+#include "app/app_context.h"
+#include "app/main_window.h"
+#include "l10n/app_localizations.h"
+#include "pages/placeholder_page.h"
+
+namespace Routes {
+
+namespace {
+
+const AppLocalizations& texts(AppContext& context)
+{
+    return AppLocalizations::of(context.mainWindow());
+}
+
+} // namespace
+
+QWidget* emailSignIn(AppContext& context)
+{
+    return new PlaceholderPage(texts(context).emailSignIn());
+}
+
+QWidget* profile(AppContext& context)
+{
+    return new PlaceholderPage(texts(context).account());
+}
+
+QWidget* dictionary(AppContext& context)
+{
+    return new PlaceholderPage(texts(context).dictionary());
+}
+
+QWidget* history(AppContext& context)
+{
+    return new PlaceholderPage(texts(context).localTranslationHistory());
+}
+
+QWidget* vocabulary(AppContext& context)
+{
+    return new PlaceholderPage(texts(context).vocabulary());
+}
+
+QWidget* settings(AppContext& context)
+{
+    return new PlaceholderPage(texts(context).settings());
+}
+
+QWidget* about(AppContext& context)
+{
+    return new PlaceholderPage(texts(context).aboutQuelm());
+}
+
+} // namespace Routes

@@ -1,0 +1,18 @@
+#pragma once
+
+class AppContext;
+class QWidget;
+
+// The screens other screens open, built ready to push on a navigator. Screens that are not
+// built yet open a titled placeholder.
+namespace Routes {
+
+QWidget* emailSignIn(AppContext& context);
+QWidget* profile(AppContext& context);
+QWidget* dictionary(AppContext& context);
+QWidget* history(AppContext& context);
+QWidget* vocabulary(AppContext& context);
+QWidget* settings(AppContext& context);
+QWidget* about(AppContext& context);
+
+} // namespace Routes

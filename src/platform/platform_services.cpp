@@ -1,0 +1,17 @@
+#include "platform/platform_services.h"
+
+#include "platform/overlay_region_capture.h"
+#include "platform/system_clipboard_text.h"
+#include "platform/system_text_to_speech.h"
+#include "platform/system_tray_icon.h"
+
+PlatformServices createPlatformServices()
+{
+    PlatformServices services;
+    services.hotkeys = createGlobalHotkeys();
+    services.clipboard = std::make_unique<SystemClipboardText>();
+    services.regionCapture = std::make_unique<OverlayRegionCapture>();
+    services.tray = std::make_unique<SystemTrayIcon>();
+    services.speech = std::make_unique<SystemTextToSpeech>();
+    return services;
+}

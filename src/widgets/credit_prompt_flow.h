@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QCoro/QCoroTask>
+
+#include <QString>
+
+#include <exception>
+
+class QWidget;
+
+// The credit prompts as screens run them: they find the window's app context from `context`.
+
+// Asks before a charge; true only when the user chose to go on.
+QCoro::Task<bool> confirmLearningCharge(QWidget* context, QString message, QString title);
+
+// Explains a refusal for lack of credits; "Get credits" opens the profile page. Does not wait.
+void showInsufficientCreditsDialog(QWidget& context, qint64 balance, qint64 required);
+
+// The text a screen shows for a failed learning call; a shortage opens the dialog first.
+QString presentLearningFailure(QWidget& context, const std::exception& failure);
+
+// Fetches the credit balance again without waiting.
+void refreshCreditBalance(QWidget& context);
