@@ -60,6 +60,7 @@ void stopStartUp(const QString& message)
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
+    QApplication::setOrganizationName(QStringLiteral("Quelm"));
     QApplication::setApplicationName(QStringLiteral("quelm"));
     QApplication::setApplicationVersion(QStringLiteral(QUELM_VERSION));
     QApplication::setQuitOnLastWindowClosed(false);
