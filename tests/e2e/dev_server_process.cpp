@@ -1,0 +1,104 @@
+#include "dev_server_process.h"
+
+#include "core/json.h"
+
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QRegularExpression>
+#include <QSettings>
+
+namespace {
+
+QString dictionaryDir()
+{
+    const QString fromEnvironment = qEnvironmentVariable("QUELM_DICT_DIR");
+    if (!fromEnvironment.isEmpty())
+        return fromEnvironment;
+    const QString cache = qEnvironmentVariable("XDG_CACHE_HOME",
+                                               QDir::homePath() + QStringLiteral("/.cache"));
+    return cache + QStringLiteral("/quelm/dict");
+}
+
+} // namespace
+
+DevServerProcess::DevServerProcess(const TempHome& home)
+    : _home(home)
+{
+}
+
+DevServerProcess::~DevServerProcess()
+{
+    if (_process.state() != QProcess::NotRunning) {
+        _process.terminate();
+        if (!_process.waitForFinished(10000))
+            _process.kill();
+        _process.waitForFinished(3000);
+    }
+}
+
+bool DevServerProcess::start()
+{
+    _process.setProcessChannelMode(QProcess::SeparateChannels);
+    _process.start(QStringLiteral(QUELM_DEVSERVER_PATH),
+                   {QStringLiteral("--port"), QStringLiteral("0"), QStringLiteral("--data-dir"),
+                    _home.filePath(QStringLiteral("server")), QStringLiteral("--dict-dir"),
+                    dictionaryDir(), QStringLiteral("--seed-demo"), QStringLiteral("--dev-faults")});
+    static const QRegularExpression listening(QStringLiteral("listening on (http://[^/\\s]+)"));
+    QByteArray output;
+    QDeadlineTimer deadline(60000);
+    while (!deadline.hasExpired() && _process.state() != QProcess::NotRunning) {
+        _process.waitForReadyRead(200);
+        output += _process.readAllStandardOutput();
+        const auto match = listening.match(QString::fromUtf8(output));
+        if (match.hasMatch()) {
+            _origin = QUrl(match.captured(1));
+            return true;
+        }
+    }
+    qWarning("development server did not start: %s%s", output.constData(),
+             _process.readAllStandardError().constData());
+    return false;
+}
+
+QByteArray DevServerProcess::post(const QString& path, const QByteArray& json) const
+{
+    QProcess curl;
+    curl.start(QStringLiteral("curl"),
+               {QStringLiteral("-s"), QStringLiteral("-X"), QStringLiteral("POST"),
+                QStringLiteral("-H"), QStringLiteral("Content-Type: application/json"),
+                QStringLiteral("--data-binary"), QString::fromUtf8(json),
+                _origin.toString() + path});
+    curl.waitForFinished(20000);
+    return curl.readAllStandardOutput();
+}
+
+QString DevServerProcess::writeAppConfig() const
+{
+    const QString path = _home.filePath(QStringLiteral("app_config.json"));
+    QFile file(path);
+    if (file.open(QIODevice::WriteOnly)) {
+        Json config = Json::object();
+        config["apiBaseUrl"] = apiBase().toString().toStdString();
+        config["appcastUrl"] = (_origin.toString() + QStringLiteral("/updates/appcast.xml")).toStdString();
+        file.write(QByteArray::fromStdString(config.dump()));
+    }
+    return path;
+}
+
+bool DevServerProcess::signInDemoAccount() const
+{
+    const Json answer = parseJsonLenient(
+        post(QStringLiteral("/api/auth/email/login"),
+             R"({"email":"demo@quelm.example","password":"quelm-demo"})"));
+    const auto token = jsonMemberText(answer.value("data", Json::object()), "token");
+    const auto refresh = jsonMemberText(answer.value("data", Json::object()), "refresh_token");
+    if (!token || !refresh)
+        return false;
+    QSettings preferences(_home.filePath(QStringLiteral("config/Quelm/quelm.conf")),
+                          QSettings::IniFormat);
+    preferences.setValue("jwt_token", *token);
+    preferences.setValue("refresh_token", *refresh);
+    preferences.setValue("onboarding_seen_v1", true);
+    preferences.sync();
+    return preferences.status() == QSettings::NoError;
+}

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "temp_home.h"
+
+#include <QProcess>
+#include <QUrl>
+
+// The real development server on a free loopback port, with its data in a temporary home,
+// the demo account seeded and the development fault endpoints on.
+class DevServerProcess {
+public:
+    explicit DevServerProcess(const TempHome& home);
+    ~DevServerProcess();
+
+    // Starts the server and waits until it answers; false when it did not come up.
+    bool start();
+    QUrl origin() const { return _origin; }
+    QUrl apiBase() const { return QUrl(_origin.toString() + QStringLiteral("/api")); }
+
+    // A POST with a JSON body to `path` below the origin; the answer's body.
+    QByteArray post(const QString& path, const QByteArray& json) const;
+    // Writes an app configuration pointing at this server; gives its path.
+    QString writeAppConfig() const;
+    // Signs the demo account in and leaves its tokens where the app picks them up (they move
+    // to the credential store on first use), with the first-run guide marked as seen.
+    bool signInDemoAccount() const;
+
+private:
+    const TempHome& _home;
+    QProcess _process;
+    QUrl _origin;
+};
