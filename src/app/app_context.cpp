@@ -15,7 +15,19 @@ AppContext::AppContext(MainWindow& window, std::unique_ptr<GlobalHotkeys> hotkey
 {
 }
 
+AppContext::AppContext(MainWindow& window, std::unique_ptr<GlobalHotkeys> hotkeys,
+                       ApiClient& apiClient, QObject* parent)
+    : AppContext(window, std::move(hotkeys), parent)
+{
+    _apiClient = &apiClient;
+}
+
 AppContext::~AppContext() = default;
+
+ApiClient& AppContext::apiClient() const
+{
+    return _apiClient ? *_apiClient : ApiClient::instance();
+}
 
 SettingsProvider& AppContext::settingsProvider()
 {
@@ -34,13 +46,13 @@ MainTabController& AppContext::mainTabController()
 UserProvider& AppContext::userProvider()
 {
     if (!_userProvider)
-        _userProvider = std::make_unique<UserProvider>(ApiClient::instance());
+        _userProvider = std::make_unique<UserProvider>(apiClient());
     return *_userProvider;
 }
 
 SystemConfigProvider& AppContext::systemConfigProvider()
 {
     if (!_systemConfigProvider)
-        _systemConfigProvider = std::make_unique<SystemConfigProvider>(ApiClient::instance());
+        _systemConfigProvider = std::make_unique<SystemConfigProvider>(apiClient());
     return *_systemConfigProvider;
 }

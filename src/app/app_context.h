@@ -5,6 +5,7 @@
 
 #include <memory>
 
+class ApiClient;
 class GlobalHotkeys;
 class MainTabController;
 class MainWindow;
@@ -21,11 +22,16 @@ class AppContext : public QObject {
 public:
     AppContext(MainWindow& window, std::unique_ptr<GlobalHotkeys> hotkeys,
                QObject* parent = nullptr);
+    // Talks to the server through `apiClient` instead of the process-wide client (tests and
+    // tools); the client must outlive the context.
+    AppContext(MainWindow& window, std::unique_ptr<GlobalHotkeys> hotkeys, ApiClient& apiClient,
+               QObject* parent = nullptr);
     ~AppContext() override;
 
     MainWindow& mainWindow() const { return _window; }
     GlobalHotkeys& globalHotkeys() const { return *_hotkeys; }
     QSettings& preferences() { return _preferences; }
+    ApiClient& apiClient() const;
 
     SettingsProvider& settingsProvider();
     MainTabController& mainTabController();
@@ -35,6 +41,7 @@ public:
 private:
     MainWindow& _window;
     std::unique_ptr<GlobalHotkeys> _hotkeys;
+    ApiClient* _apiClient = nullptr;
     QSettings _preferences;
     std::unique_ptr<SettingsProvider> _settingsProvider;
     std::unique_ptr<MainTabController> _mainTabController;
