@@ -119,6 +119,16 @@ EmailLoginPage::EmailLoginPage(AppContext& context, QWidget* parent)
     _applyMode();
 }
 
+void EmailLoginPage::showEvent(QShowEvent* event)
+{
+    AccountFormPage::showEvent(event);
+    // The user comes here to type: start in the e-mail field rather than on the back arrow.
+    if (!_shownOnce) {
+        _shownOnce = true;
+        _emailField->setFocus();
+    }
+}
+
 void EmailLoginPage::_toggleMode()
 {
     _loginMode = !_loginMode;

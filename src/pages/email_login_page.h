@@ -22,6 +22,9 @@ public:
     bool isLoginMode() const { return _loginMode; }
     bool isBusy() const { return _busy; }
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
     void _toggleMode();
     void _setBusy(bool busy);
@@ -43,4 +46,5 @@ private:
     QPushButton* _forgotPasswordLink;
     bool _loginMode = true;
     bool _busy = false;
+    bool _shownOnce = false;
 };

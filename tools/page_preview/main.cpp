@@ -8,12 +8,15 @@
 #include "theme/quelm_theme.h"
 
 #include <QApplication>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTimer>
 
 #include <cstdio>
 
-// page_preview PAGE [--zh|--en]: PAGE is email-login or email-register.
+// page_preview PAGE [--zh|--en] [--server=URL] [--submit]
+// PAGE is email-login or email-register. --submit types a sample e-mail and password and sends
+// them to URL (by default a port where nobody answers).
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
@@ -23,12 +26,19 @@ int main(int argc, char* argv[])
                                                                             : QStringLiteral("zh")));
     const QString pageName = arguments.value(1);
     if (pageName != QLatin1String("email-login") && pageName != QLatin1String("email-register")) {
-        std::fputs("usage: page_preview email-login|email-register [--zh|--en]\n", stderr);
+        std::fputs("usage: page_preview email-login|email-register [--zh|--en] [--server=URL]"
+                   " [--submit]\n",
+                   stderr);
         return 2;
     }
 
     MemoryTokenStore tokens;
-    ApiClient client({tokens, QStringLiteral("http://127.0.0.1:9")});
+    QString server = QStringLiteral("http://127.0.0.1:9");
+    for (const QString& argument : arguments) {
+        if (argument.startsWith(QLatin1String("--server=")))
+            server = argument.section(QLatin1Char('='), 1);
+    }
+    ApiClient client({tokens, server});
     MainWindow window;
     AppContext context(window, std::make_unique<FakeGlobalHotkeys>(), client);
     window.navigator().setRoot(new QWidget);
@@ -38,5 +48,14 @@ int main(int argc, char* argv[])
     window.resize(MainWindow::initialSize);
     window.show();
     auto route = window.navigator().push(page);
+    if (arguments.contains(QStringLiteral("--submit"))) {
+        QTimer::singleShot(500, page, [page] {
+            page->findChild<QLineEdit*>(QStringLiteral("emailField"))
+                ->setText(QStringLiteral("a@example.com"));
+            page->findChild<QLineEdit*>(QStringLiteral("passwordField"))
+                ->setText(QStringLiteral("secret"));
+            page->findChild<QAbstractButton*>(QStringLiteral("submitButton"))->click();
+        });
+    }
     return QApplication::exec();
 }
