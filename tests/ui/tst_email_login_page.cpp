@@ -5,6 +5,7 @@
 #include "fake_global_hotkeys.h"
 #include "memory_token_store.h"
 #include "pages/email_login_page.h"
+#include "pages/placeholder_page.h"
 #include "providers/user_provider.h"
 #include "services/api_client.h"
 #include "services/token_store.h"
@@ -169,23 +170,34 @@ private slots:
         QCOMPARE(f.server.requests("POST", loginPath).size(), 1);
     }
 
-    void failureKeepsThePageAndTheInput()
+    void pageStaysOpenWithTheInput_data()
     {
+        QTest::addColumn<TestHttpServer::Answer>("answer");
+        QTest::addColumn<QString>("expectedSnackBar");
+        QTest::newRow("rejected")
+            << TestHttpServer::json(R"({"code":400,"message":"Invalid password"})", 400)
+            << QStringLiteral("密码错误，请重新输入");
+        QTest::newRow("answer without a token")
+            << TestHttpServer::json(R"({"code":200,"data":{"token":""}})") << QString();
+    }
+    void pageStaysOpenWithTheInput()
+    {
+        QFETCH(TestHttpServer::Answer, answer);
+        QFETCH(QString, expectedSnackBar);
         Fixture f;
-        f.server.answer("POST", loginPath,
-                        TestHttpServer::json(R"({"code":400,"message":"Invalid password"})",
-                                             400));
+        f.server.answer("POST", loginPath, answer);
         f.fillIn(QStringLiteral("a@example.com"), QStringLiteral("wrong"));
 
         f.submit();
 
-        QTRY_COMPARE(f.snackBarText(), QStringLiteral("密码错误，请重新输入"));
         QTRY_VERIFY(!f.page->isBusy());
+        QCOMPARE(f.snackBarText(), expectedSnackBar);
         QVERIFY(f.child<AccountSubmitButton>("submitButton")->isEnabled());
         QCOMPARE(f.window.navigator().currentWidget(), f.page.data());
         QCOMPARE(f.child<AccountTextField>("emailField")->text(), QStringLiteral("a@example.com"));
         QCOMPARE(f.child<AccountTextField>("passwordField")->text(), QStringLiteral("wrong"));
         QVERIFY(!f.store.value(accessKey));
+        QVERIFY(!f.context.userProvider().isLoggedIn());
     }
 
     // An answer that arrives after the user left changes nothing: no sign-in, no message.
@@ -226,6 +238,17 @@ private slots:
         modeLink->click();
         QVERIFY(f.page->isLoginMode());
         QCOMPARE(f.child<AccountTextField>("emailField")->text(), QStringLiteral("a@example.com"));
+    }
+
+    void forgotPasswordOpensTheResetPageOnTop()
+    {
+        Fixture f;
+        f.child<QPushButton>("forgotPasswordLink")->click();
+
+        auto* resetPage = qobject_cast<PlaceholderPage*>(f.window.navigator().currentWidget());
+        QVERIFY(resetPage);
+        f.window.navigator().close(resetPage);
+        QTRY_COMPARE(f.window.navigator().currentWidget(), f.page.data());
     }
 };
 
