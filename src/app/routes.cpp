@@ -3,6 +3,7 @@
 #include "app/app_context.h"
 #include "app/main_window.h"
 #include "l10n/app_localizations.h"
+#include "pages/email_login_page.h"
 #include "pages/placeholder_page.h"
 
 namespace Routes {
@@ -18,7 +19,7 @@ const AppLocalizations& texts(AppContext& context)
 
 QWidget* emailSignIn(AppContext& context)
 {
-    return new PlaceholderPage(texts(context).emailSignIn());
+    return new EmailLoginPage(context);
 }
 
 QWidget* profile(AppContext& context)
