@@ -1,6 +1,7 @@
 #include "app/app_context.h"
 
 #include "app/main_window.h"
+#include "app/navigator.h"
 #include "providers/main_tab_controller.h"
 #include "providers/settings_provider.h"
 #include "providers/system_config_provider.h"
@@ -42,7 +43,11 @@ AppContext& AppContext::of(const QWidget& widget)
     return *context;
 }
 
-AppContext::~AppContext() = default;
+AppContext::~AppContext()
+{
+    // Screens use the context to the end, so they go before it does.
+    _window.navigator().clear();
+}
 
 SettingsProvider& AppContext::settingsProvider()
 {

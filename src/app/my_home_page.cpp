@@ -114,6 +114,16 @@ MyHomePage::~MyHomePage()
         debugLog(QStringLiteral("Unregister hotkeys error: ") + *error);
 }
 
+void MyHomePage::paintEvent(QPaintEvent* event)
+{
+    if (!_firstFramePainted) {
+        _firstFramePainted = true;
+        // Start-up measurements (bench/startup.sh) time the program up to this line.
+        debugLog(QStringLiteral("Translate page first painted"));
+    }
+    QWidget::paintEvent(event);
+}
+
 // --- Start: tray, speech, hotkeys, first-run guide ---------------------------------------
 
 QCoro::Task<> MyHomePage::_start()

@@ -38,6 +38,9 @@ public:
     void _handleClipboardHotKeyPressed();
     void _handleScreenshotHotKeyPressed();
 
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
 private:
     struct HotKeySlot;
 
@@ -86,6 +89,7 @@ private:
     // Counts hotkey presses: an answer that belongs to an earlier press is dropped, so the
     // latest press always wins.
     quint64 _press = 0;
+    bool _firstFramePainted = false;
 
     struct HotKeySlot {
         QString identifier;

@@ -85,6 +85,15 @@ void Navigator::closeAllAboveRoot()
     }
 }
 
+void Navigator::clear()
+{
+    closeAllAboveRoot();
+    if (QWidget* page = root()) {
+        removeWidget(page);
+        delete page;
+    }
+}
+
 void Navigator::finishRoute(QWidget* page, const QVariant& result)
 {
     if (!_pending.contains(page))

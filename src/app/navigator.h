@@ -36,6 +36,8 @@ public:
     void close(QWidget* page, const QVariant& result = {});
     // Closes every page and dialog above the root.
     void closeAllAboveRoot();
+    // Closes everything, the root included.
+    void clear();
 
 private:
     void finishRoute(QWidget* page, const QVariant& result);

@@ -1,0 +1,62 @@
+#!/usr/bin/env bash
+# Start-up and idle memory of the app (release build) inside a throw-away desktop:
+#  - cold start to the first painted frame of the translate page, against a bare Qt Widgets
+#    window measured in the same run (median of RUNS starts each; the ratio is the figure);
+#  - resident memory 10 s after start, with the tray, the hotkeys and the providers up.
+#   bench/startup.sh [RUNS]
+set -euo pipefail
+cd "$(dirname "$0")/.."
+runs=${1:-7}
+
+if [[ -z "${QUELM_IN_BENCH_DESKTOP:-}" ]]; then
+  scripts/lib/install-deps.sh build desktop devserver
+  cmake --preset release >/dev/null
+  cmake --build --preset release --target quelm bare_window_bench >/dev/null
+  QUELM_IN_BENCH_DESKTOP=1 exec scripts/lib/desktop-session.sh "$0" "$@"
+fi
+
+app=build/release/src/quelm
+bare=build/release/bench/bare_window_bench
+home=$(mktemp -d)
+trap 'rm -rf "$home"' EXIT
+export HOME=$home XDG_CONFIG_HOME=$home/config XDG_DATA_HOME=$home/data TMPDIR=$home/tmp
+mkdir -p "$XDG_CONFIG_HOME/Quelm" "$XDG_DATA_HOME" "$TMPDIR"
+printf '[General]\nonboarding_seen_v1=true\n' > "$XDG_CONFIG_HOME/Quelm/quelm.conf"
+
+# Milliseconds from spawning the program to its line `marker` on stderr.
+time_to_line() {
+  local marker=$1; shift
+  local start end pid
+  start=$(date +%s%N)
+  coproc RUN { exec "$@" 2>&1; }
+  pid=$RUN_PID
+  while IFS= read -r line <&"${RUN[0]}"; do
+    if [[ "$line" == *"$marker"* ]]; then
+      end=$(date +%s%N)
+      break
+    fi
+  done
+  kill "$pid" 2>/dev/null || true
+  wait "$pid" 2>/dev/null || true
+  echo $(( (end - start) / 1000000 ))
+}
+
+median() { sort -n | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'; }
+
+app_times=() bare_times=()
+for _ in $(seq "$runs"); do
+  bare_times+=("$(time_to_line "Bare window first painted" "$bare")")
+  app_times+=("$(time_to_line "Translate page first painted" "$app")")
+done
+bare_ms=$(printf '%s\n' "${bare_times[@]}" | median)
+app_ms=$(printf '%s\n' "${app_times[@]}" | median)
+echo "bare window first frame: ${bare_ms} ms (runs: ${bare_times[*]})"
+echo "translate page first frame: ${app_ms} ms (runs: ${app_times[*]})"
+awk -v a="$app_ms" -v b="$bare_ms" 'BEGIN { printf "start-up ratio: %.2f (target <= 2.0)\n", a / b }'
+
+"$app" >/dev/null 2>&1 &
+pid=$!
+sleep 10
+rss_kb=$(awk '/^VmRSS/ { print $2 }' "/proc/$pid/status")
+kill "$pid"; wait "$pid" 2>/dev/null || true
+awk -v k="$rss_kb" 'BEGIN { printf "resident memory 10 s after start: %.1f MB (target <= 60 MB)\n", k / 1024 }'
