@@ -34,6 +34,7 @@
 #include <QDir>
 #include <QPointer>
 #include <QRegularExpression>
+#include <QTimer>
 #include <QVBoxLayout>
 
 using namespace std::chrono_literals;
@@ -105,7 +106,10 @@ MyHomePage::MyHomePage(AppContext& context, const QString& title, QWidget* paren
     connect(&_context.mainTabController(), &MainTabController::changed, this,
             &MyHomePage::_refreshView);
     _refreshView();
-    fireAndForget(_start(), QStringLiteral("Translate page start failed: "));
+    // Tray, speech and hotkeys come right after the first frame, so the window shows at once.
+    QTimer::singleShot(0, this, [this] {
+        fireAndForget(_start(), QStringLiteral("Translate page start failed: "));
+    });
 }
 
 MyHomePage::~MyHomePage()

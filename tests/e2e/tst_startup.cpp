@@ -2,6 +2,7 @@
 #include "config/market_config.h"
 
 #include <QLocalSocket>
+#include <QSettings>
 #include <QTest>
 
 using namespace std::chrono_literals;
@@ -16,6 +17,11 @@ private slots:
     void showsTheMarketTitleAndHandsOverASecondStart()
     {
         TempHome home;
+        // The first-run guide is not what this test is about.
+        QSettings preferences(home.filePath(QStringLiteral("config/Quelm/quelm.conf")),
+                              QSettings::IniFormat);
+        preferences.setValue("onboarding_seen_v1", true);
+        preferences.sync();
         AppProcess app(home);
         app.start();
         QVERIFY(app.process().waitForStarted());
