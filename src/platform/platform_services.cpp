@@ -4,6 +4,7 @@
 #include "platform/system_clipboard_text.h"
 #include "platform/system_text_to_speech.h"
 #include "platform/system_tray_icon.h"
+#include "platform/threaded_text_to_speech.h"
 
 PlatformServices createPlatformServices()
 {
@@ -12,6 +13,7 @@ PlatformServices createPlatformServices()
     services.clipboard = std::make_unique<SystemClipboardText>();
     services.regionCapture = std::make_unique<OverlayRegionCapture>();
     services.tray = std::make_unique<SystemTrayIcon>();
-    services.speech = std::make_unique<SystemTextToSpeech>();
+    services.speech = std::make_unique<ThreadedTextToSpeech>(
+        [] { return std::make_unique<SystemTextToSpeech>(); });
     return services;
 }
