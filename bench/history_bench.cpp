@@ -5,16 +5,18 @@
 #include "services/database_service.h"
 #include "services/history_filter.h"
 
-#include <QCoro/QCoroTimer>
-
 #include <QCoreApplication>
+#include <QCoro/QCoroTimer>
 #include <QElapsedTimer>
+#include <QScopeGuard>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QTimer>
 #include <algorithm>
-#include <ctime>
 #include <cstdio>
+#include <ctime>
 #include <functional>
+#include <limits>
 #include <vector>
 
 namespace {
@@ -51,6 +53,54 @@ private:
     qint64 _lastNs = 0;
     qint64 _worstNs = 0;
 };
+
+// Times every event the UI thread handles: the longest one is the longest our own code held
+// the thread, without the scheduler's noise that the timer lateness above also contains.
+class MeasuredApplication : public QCoreApplication {
+public:
+    using QCoreApplication::QCoreApplication;
+
+    // Counts the events that start from now on, not the one running.
+    void startMeasuring()
+    {
+        _longestNs = 0;
+        _firstMeasured = _lastStarted + 1;
+    }
+    double longestEventMs() const { return double(_longestNs) / 1e6; }
+
+    bool notify(QObject* receiver, QEvent* event) override
+    {
+        // Nested deliveries are part of the outer event's time.
+        if (_nested || QThread::currentThread() != thread())
+            return QCoreApplication::notify(receiver, event);
+        const quint64 serial = ++_lastStarted;
+        _nested = true;
+        const auto leave = qScopeGuard([this] { _nested = false; });
+        QElapsedTimer clock;
+        clock.start();
+        const bool handled = QCoreApplication::notify(receiver, event);
+        if (serial >= _firstMeasured)
+            _longestNs = std::max(_longestNs, clock.nsecsElapsed());
+        return handled;
+    }
+
+private:
+    bool _nested = false;
+    quint64 _lastStarted = 0;
+    quint64 _firstMeasured = std::numeric_limits<quint64>::max();
+    qint64 _longestNs = 0;
+};
+
+MeasuredApplication& measuredApp()
+{
+    return *static_cast<MeasuredApplication*>(QCoreApplication::instance());
+}
+
+// Lets the event that resumed the caller finish, so the meter counts it too.
+QCoro::Task<> untilEventDone()
+{
+    co_await QCoro::sleepFor(std::chrono::milliseconds(0));
+}
 
 const char* const sampleWords[] = {"apple",   "river",    "Mountain", "quickly", "translate",
                                    "look up", "Ä-umlaut", "sunshine", "library", "journey"};
@@ -137,9 +187,11 @@ QCoro::Task<> measureHistory(int entryCount, int wordCount)
     StallMeter stalls;
     stalls.start();
     co_await QCoro::sleepFor(std::chrono::seconds(2));
-    report("longest UI-thread stall with the DB idle", stalls.stopMs(), 2);
+    std::printf("%-44s %10.3f ms   (the machine's noise floor)\n",
+                "longest timer delay with the DB idle", stalls.stopMs());
 
     stalls.start();
+    measuredApp().startMeasuring();
     Stopwatch clock;
     const QDateTime start = QDateTime::currentDateTime();
     for (int entry = 0; entry < entryCount; ++entry) {
@@ -147,20 +199,27 @@ QCoro::Task<> measureHistory(int entryCount, int wordCount)
             HistoryItem(std::nullopt, QString(), jsons[std::size_t(entry)], start.addMSecs(entry)));
     }
     const Timing insert = clock.elapsed();
+    co_await untilEventDone();
     const double insertStall = stalls.stopMs();
+    const double insertEvent = measuredApp().longestEventMs();
     std::printf("%-44s %10.3f ms   cpu %.3f ms\n", "insert, per entry (one commit each)",
                 insert.wallMs / entryCount, insert.cpuMs / entryCount);
 
     std::vector<Timing> listings;
     double listingStall = 0;
+    double listingEvent = 0;
     QList<HistoryItem> items;
+    Timing release;
     for (int run = 0; run < 5; ++run) {
-        items.clear();
+        release = timingOf([&] { items.clear(); });
         stalls.start();
+        measuredApp().startMeasuring();
         clock.restart();
         items = co_await service.getHistories();
         listings.push_back(clock.elapsed());
+        co_await untilEventDone();
         listingStall = std::max(listingStall, stalls.stopMs());
+        listingEvent = std::max(listingEvent, measuredApp().longestEventMs());
     }
     report("full listing (median of 5)", median(listings), 150);
 
@@ -168,12 +227,17 @@ QCoro::Task<> measureHistory(int entryCount, int wordCount)
     qsizetype shown = 0;
     for (const QString& query : {QStringLiteral("Mountain4"), QStringLiteral("example SENTENCE"),
                                  QStringLiteral("no such word"), QStringLiteral("翻译29")}) {
-        filters.push_back(
-            timingOf([&] { shown += filterLocalHistory(items, query).size(); }));
+        filters.push_back(timingOf([&] { shown += filterLocalHistory(items, query).size(); }));
     }
     report("page filter over the listing (median of 4)", median(filters), 50);
-    report("longest UI-thread stall while inserting", insertStall, 2);
-    report("longest UI-thread stall while listing", listingStall, 2);
+    report("longest UI-thread event while inserting", insertEvent, 2);
+    report("longest UI-thread event while listing", listingEvent, 2);
+    std::printf("%-44s %10.3f ms   (scheduler noise included)\n",
+                "longest timer delay while inserting", insertStall);
+    std::printf("%-44s %10.3f ms   (scheduler noise included)\n",
+                "longest timer delay while listing", listingStall);
+    std::printf("%-44s %10.3f ms   (the page should drop old listings off the UI thread)\n",
+                "releasing a full listing", release.wallMs);
     std::printf("(%lld entries shown over the filter runs)\n", static_cast<long long>(shown));
 }
 
@@ -212,7 +276,7 @@ QCoro::Task<> runBench(int entryCount, int wordCount)
 
 int main(int argc, char* argv[])
 {
-    QCoreApplication app(argc, argv);
+    MeasuredApplication app(argc, argv);
     const QStringList arguments = QCoreApplication::arguments();
     const int entryCount = arguments.size() > 1 ? arguments[1].toInt() : 10000;
     const int wordCount = arguments.size() > 2 ? arguments[2].toInt() : 30;

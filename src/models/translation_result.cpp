@@ -16,10 +16,12 @@ void requireObject(const Json& json, const char* what)
         throw std::invalid_argument(std::string(what) + " is not a JSON object");
 }
 
-void putOptional(Json& object, const char* key, const std::optional<QString>& value)
+void writeOptional(JsonTextWriter& writer, const char* key, const std::optional<QString>& value)
 {
-    if (value)
-        object[key] = value->toStdString();
+    if (value) {
+        writer.key(key);
+        writer.value(*value);
+    }
 }
 
 std::optional<QList<TranslationWord>> wordsOf(const Json& answer)
@@ -74,15 +76,26 @@ TranslationWord TranslationWord::fromJson(const Json& json)
 
 Json TranslationWord::toJson() const
 {
-    Json object = Json::object();
-    object["original"] = _original.toStdString();
-    object["translation"] = _translation.toStdString();
-    putOptional(object, "phonetic", _phonetic);
-    putOptional(object, "pos", _pos);
-    putOptional(object, "example", _example);
-    if (_isPhrase)
-        object["is_phrase"] = *_isPhrase;
-    return object;
+    JsonTextWriter writer;
+    writeJson(writer);
+    return parseJsonLenient(writer.take().toUtf8());
+}
+
+void TranslationWord::writeJson(JsonTextWriter& writer) const
+{
+    writer.beginObject();
+    writer.key("original");
+    writer.value(_original);
+    writer.key("translation");
+    writer.value(_translation);
+    writeOptional(writer, "phonetic", _phonetic);
+    writeOptional(writer, "pos", _pos);
+    writeOptional(writer, "example", _example);
+    if (_isPhrase) {
+        writer.key("is_phrase");
+        writer.value(*_isPhrase);
+    }
+    writer.endObject();
 }
 
 TranslationResult::TranslationResult(int code, QString message,
@@ -110,22 +123,26 @@ TranslationResult TranslationResult::fromJson(Json json, std::optional<int> http
     return TranslationResult(code, std::move(message), std::move(words), std::move(data));
 }
 
-Json TranslationResult::toStoredJson() const
-{
-    Json words = nullptr;
-    if (_words) {
-        words = Json::array();
-        for (const TranslationWord& word : *_words)
-            words.push_back(word.toJson());
-    }
-    Json stored = Json::object();
-    stored["code"] = _code;
-    stored["message"] = _message.toStdString();
-    stored["data"] = Json::object({{"words", std::move(words)}});
-    return stored;
-}
-
 QString TranslationResult::toStoredJsonText() const
 {
-    return QString::fromStdString(toStoredJson().dump());
+    JsonTextWriter writer;
+    writer.beginObject();
+    writer.key("code");
+    writer.value(_code);
+    writer.key("message");
+    writer.value(_message);
+    writer.key("data");
+    writer.beginObject();
+    writer.key("words");
+    if (_words) {
+        writer.beginArray();
+        for (const TranslationWord& word : *_words)
+            word.writeJson(writer);
+        writer.endArray();
+    } else {
+        writer.null();
+    }
+    writer.endObject();
+    writer.endObject();
+    return writer.take();
 }

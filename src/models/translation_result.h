@@ -1,10 +1,10 @@
 #pragma once
 
 #include "core/json.h"
+#include "core/json_text_writer.h"
 
 #include <QList>
 #include <QString>
-
 #include <optional>
 
 // One entry of a translation's word-by-word breakdown. Immutable once built.
@@ -20,6 +20,8 @@ public:
     static TranslationWord fromJson(const Json& json);
     // "original" and "translation" always, then each optional field only when present.
     Json toJson() const;
+    // The same object as toJson, written as text.
+    void writeJson(JsonTextWriter& writer) const;
 
     const QString& original() const { return _original; }
     const QString& translation() const { return _translation; }
@@ -55,7 +57,6 @@ public:
     // The form the local history keeps: "code", "message" and "data" holding only "words"
     // (null when there are none). fromJson reads it back to an equal result without "data"'s
     // other members.
-    Json toStoredJson() const;
     QString toStoredJsonText() const;
 
     int code() const { return _code; }

@@ -222,6 +222,26 @@ private slots:
         QCOMPARE(readBack.message(), result.message());
         QCOMPARE(readBack.words(), result.words());
     }
+
+    // Rows written before and after stay alike: the text matches the JSON library's own
+    // compact form for every ASCII character and beyond.
+    void storedTextMatchesLibraryForm()
+    {
+        QString every;
+        for (char16_t c = 0; c < 0x80; ++c)
+            every += QChar(c);
+        every += QStringLiteral("引号𝄞é");
+        const TranslationResult result(-7, every,
+                                       QList<TranslationWord>{TranslationWord(every, every, every)});
+
+        const Json word = {{"original", every.toStdString()},
+                           {"translation", every.toStdString()},
+                           {"phonetic", every.toStdString()}};
+        const Json stored = {{"code", -7},
+                             {"message", every.toStdString()},
+                             {"data", {{"words", Json::array({word})}}}};
+        QCOMPARE(result.toStoredJsonText(), QString::fromStdString(stored.dump()));
+    }
 };
 
 QTEST_APPLESS_MAIN(TestTranslationResult)
