@@ -72,6 +72,16 @@ QCoro::Task<> MainWindow::_showExistingWindow()
     showAndFocus();
 }
 
+void MainWindow::paintEvent(QPaintEvent* event)
+{
+    QWidget::paintEvent(event);
+    if (_firstFramePainted)
+        return;
+    _firstFramePainted = true;
+    // Queued: the children paint and the frame is flushed before this runs.
+    QTimer::singleShot(0, this, &MainWindow::firstFramePainted);
+}
+
 void MainWindow::closeEvent(QCloseEvent* event)
 {
     onWindowClose(event);

@@ -23,6 +23,7 @@ public:
     // the event loop runs; the caller does not wait for that.
     void prepareAndShowWhenReady(const QString& title);
     bool isReady() const { return _ready; }
+    bool hasPaintedFirstFrame() const { return _firstFramePainted; }
 
     void setPreventClose(bool prevent) { _preventClose = prevent; }
     bool isPreventClose() const { return _preventClose; }
@@ -34,11 +35,15 @@ public:
 signals:
     // Emitted once, when the window has been shown and focused for the first time.
     void mainWindowReady();
+    // Emitted once, right after the first frame reached the screen. Work that the first frame
+    // does not need waits for this, so the window shows at once.
+    void firstFramePainted();
     // Emitted when the window really closed (close prevention off); the program then ends.
     void closed();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     void onWindowClose(QCloseEvent* event);
@@ -46,4 +51,5 @@ private:
     Navigator* _navigator;
     bool _ready = false;
     bool _preventClose = false;
+    bool _firstFramePainted = false;
 };

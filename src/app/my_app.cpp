@@ -23,7 +23,7 @@ MyApp::MyApp(AppContext& context)
     // The window was made before the default changed; its pages take their texts from its locale.
     _context.mainWindow().setLocale(interfaceLocale);
     installToolkitTranslations(app, interfaceLocale);
-    installQuelmTheme(app);
+    installQuelmTheme();
     preferSimplifiedChineseFonts();
     _context.mainWindow().navigator().setRoot(buildHome());
 }

@@ -106,10 +106,7 @@ MyHomePage::MyHomePage(AppContext& context, const QString& title, QWidget* paren
     connect(&_context.mainTabController(), &MainTabController::changed, this,
             &MyHomePage::_refreshView);
     _refreshView();
-    // Tray, speech and hotkeys come right after the first frame, so the window shows at once.
-    QTimer::singleShot(0, this, [this] {
-        fireAndForget(_start(), QStringLiteral("Translate page start failed: "));
-    });
+    _startAfterFirstFrame();
 }
 
 MyHomePage::~MyHomePage()
@@ -118,17 +115,28 @@ MyHomePage::~MyHomePage()
         debugLog(QStringLiteral("Unregister hotkeys error: ") + *error);
 }
 
-void MyHomePage::paintEvent(QPaintEvent* event)
-{
-    if (!_firstFramePainted) {
-        _firstFramePainted = true;
-        // Start-up measurements (bench/startup.sh) time the program up to this line.
-        debugLog(QStringLiteral("Translate page first painted"));
-    }
-    QWidget::paintEvent(event);
-}
-
 // --- Start: tray, speech, hotkeys, first-run guide ---------------------------------------
+
+// Tray, speech and hotkeys wait until the window's first frame is on screen, so it shows at once.
+void MyHomePage::_startAfterFirstFrame()
+{
+    const auto start = [this] {
+        fireAndForget(_start(), QStringLiteral("Translate page start failed: "));
+    };
+    MainWindow& window = _context.mainWindow();
+    if (window.hasPaintedFirstFrame()) {
+        QTimer::singleShot(0, this, start);
+        return;
+    }
+    connect(
+        &window, &MainWindow::firstFramePainted, this,
+        [start] {
+            // Start-up measurements (bench/startup.sh) time the program up to this line.
+            debugLog(QStringLiteral("Translate page first painted"));
+            start();
+        },
+        Qt::SingleShotConnection);
+}
 
 QCoro::Task<> MyHomePage::_start()
 {

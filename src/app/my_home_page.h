@@ -38,12 +38,10 @@ public:
     void _handleClipboardHotKeyPressed();
     void _handleScreenshotHotKeyPressed();
 
-protected:
-    void paintEvent(QPaintEvent* event) override;
-
 private:
     struct HotKeySlot;
 
+    void _startAfterFirstFrame();
     QCoro::Task<> _start();
     QCoro::Task<> _initTray();
     void _initTts();
@@ -89,7 +87,6 @@ private:
     // Counts hotkey presses: an answer that belongs to an earlier press is dropped, so the
     // latest press always wins.
     quint64 _press = 0;
-    bool _firstFramePainted = false;
 
     struct HotKeySlot {
         QString identifier;

@@ -5,6 +5,7 @@
 #include "theme/quelm_icon_button.h"
 #include "theme/quelm_icons.h"
 #include "theme/quelm_palette.h"
+#include "theme/quelm_widget_styles.h"
 
 #include <QCoreApplication>
 #include <QLinearGradient>
@@ -46,7 +47,7 @@ AccountFormPage::AccountFormPage(QWidget* parent)
     area->setFrameShape(QFrame::NoFrame);
     area->setWidgetResizable(true);
     area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    area->setStyleSheet(QStringLiteral("QScrollArea { background: transparent; }"));
+    quelmStyleScrollBars(*area);
     area->viewport()->setAutoFillBackground(false);
     area->setWidget(content);
     // The band behind the page shows through; setWidget() turned the fill on.

@@ -10,6 +10,7 @@
 #include "theme/quelm_palette.h"
 #include "theme/quelm_snack_bar.h"
 #include "theme/quelm_text_styles.h"
+#include "theme/quelm_widget_styles.h"
 #include "widgets/account_submit_button.h"
 #include "widgets/account_text_field.h"
 
@@ -59,6 +60,7 @@ QPushButton* textLink(const QString& objectName)
     auto* link = new QPushButton;
     link->setObjectName(objectName);
     link->setCursor(Qt::PointingHandCursor);
+    quelmStyleTextButton(*link);
     return link;
 }
 
@@ -139,7 +141,8 @@ void EmailLoginPage::_applyMode()
 {
     const AppLocalizations& texts = AppLocalizations::of(*this);
     _title->setText(_loginMode ? texts.welcomeBack() : texts.createAnAccount());
-    _subtitle->setText(_loginMode ? texts.signInToContinue() : texts.createAccountToStartLearning());
+    _subtitle->setText(_loginMode ? texts.signInToContinue()
+                                  : texts.createAccountToStartLearning());
     _submitButton->setText(_loginMode ? texts.signIn() : texts.createAccount());
     _submitButton->setAccessibleName(_submitButton->text());
     _modeLink->setText(_loginMode ? texts.noAccountRegister() : texts.haveAccountSignIn());
@@ -159,8 +162,7 @@ QCoro::Task<> EmailLoginPage::_openPasswordReset()
     if (!navigator)
         co_return;
     // Nothing of this page is touched once the reset page is up.
-    co_await navigator->push(
-        new PlaceholderPage(AppLocalizations::of(*this).resetPasswordTitle()));
+    co_await navigator->push(new PlaceholderPage(AppLocalizations::of(*this).resetPasswordTitle()));
 }
 
 QCoro::Task<> EmailLoginPage::_submit()

@@ -3,6 +3,7 @@
 #include "theme/quelm_app_bar.h"
 #include "theme/quelm_header_background.h"
 #include "theme/quelm_palette.h"
+#include "theme/quelm_widget_styles.h"
 
 #include <QPainter>
 #include <QScrollArea>
@@ -29,8 +30,7 @@ QScrollArea* QuelmScreenFrame::setScrollContent(QWidget* content)
     area->setWidget(content);
     // setWidget() turns the content's background on; the header must show through it.
     content->setAutoFillBackground(false);
-    // The header shows through everything above the page background.
-    area->setStyleSheet(QStringLiteral("QScrollArea { background: transparent; }"));
+    quelmStyleScrollBars(*area);
     layout()->addWidget(area);
     _header->lower();
     return area;

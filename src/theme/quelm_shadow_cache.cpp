@@ -3,7 +3,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QPixmapCache>
-
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <vector>
@@ -19,9 +19,9 @@ std::array<int, 3> boxWidthsFor(qreal sigma)
     if (lower % 2 == 0)
         --lower;
     const int upper = lower + 2;
-    const qreal lowerCountIdeal = (12 * sigma * sigma - passes * lower * lower - 4 * passes * lower
-                                   - 3 * passes)
-        / (-4.0 * lower - 4);
+    const qreal lowerCountIdeal =
+        (12 * sigma * sigma - passes * lower * lower - 4 * passes * lower - 3 * passes) /
+        (-4.0 * lower - 4);
     const int lowerCount = static_cast<int>(std::lround(lowerCountIdeal));
     std::array<int, 3> widths{};
     for (int i = 0; i < passes; ++i)
@@ -62,23 +62,51 @@ void gaussianBlur(QImage& mask, qreal sigma)
     }
 }
 
-QPixmap renderShadow(QSize boxSize, qreal radius, qreal blurRadius, QRgb color, qreal dpr)
+QPixmap cachedRender(QSize boxSize, qreal radius, qreal blurRadius, QRgb color, qreal dpr)
+{
+    const QString key = QStringLiteral("quelm-shadow:%1x%2:%3:%4:%5:%6")
+                            .arg(boxSize.width())
+                            .arg(boxSize.height())
+                            .arg(radius)
+                            .arg(blurRadius)
+                            .arg(color, 8, 16)
+                            .arg(dpr);
+    QPixmap pixmap;
+    if (!QPixmapCache::find(key, &pixmap)) {
+        pixmap = renderQuelmShadow(boxSize, radius, blurRadius, color, dpr);
+        QPixmapCache::insert(key, pixmap);
+    }
+    return pixmap;
+}
+
+} // namespace
+
+QPixmap renderQuelmShadow(QSize boxSize, qreal radius, qreal blurRadius, QRgb color, qreal dpr)
 {
     const int reach = quelmShadowBlurReach(blurRadius);
-    const QSize logicalSize = boxSize + QSize(2 * reach, 2 * reach);
-    const QSize deviceSize = (QSizeF(logicalSize) * dpr).toSize();
+    const QSizeF logicalSize = boxSize + QSize(2 * reach, 2 * reach);
+    const QSize deviceSize = (logicalSize * dpr).toSize();
+    const qreal sigma = quelmShadowSigma(blurRadius) * dpr;
 
-    QImage mask(deviceSize, QImage::Format_Alpha8);
+    // A wide blur leaves nothing finer than a few of its sigmas, so it is worked out on a
+    // coarser grid and scaled up smoothly: the same picture at a fraction of the cost.
+    const int step = std::clamp(static_cast<int>(sigma / 3), 1, 8);
+    const QSize coarseSize((deviceSize.width() + step - 1) / step,
+                           (deviceSize.height() + step - 1) / step);
+    QImage mask(coarseSize, QImage::Format_Alpha8);
     mask.fill(0);
     {
         QPainter painter(&mask);
         painter.setRenderHint(QPainter::Antialiasing);
         painter.setPen(Qt::NoPen);
         painter.setBrush(Qt::black);
-        painter.scale(dpr, dpr);
+        painter.scale(coarseSize.width() / logicalSize.width(),
+                      coarseSize.height() / logicalSize.height());
         painter.drawRoundedRect(QRectF(QPointF(reach, reach), QSizeF(boxSize)), radius, radius);
     }
-    gaussianBlur(mask, quelmShadowSigma(blurRadius) * dpr);
+    gaussianBlur(mask, sigma / step);
+    if (step > 1)
+        mask = mask.scaled(deviceSize, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
 
     QImage shadow(deviceSize, QImage::Format_ARGB32_Premultiplied);
     shadow.fill(QColor::fromRgba(color));
@@ -92,8 +120,6 @@ QPixmap renderShadow(QSize boxSize, qreal radius, qreal blurRadius, QRgb color, 
     return pixmap;
 }
 
-} // namespace
-
 qreal quelmShadowSigma(qreal blurRadius)
 {
     return blurRadius > 0 ? blurRadius * 0.57735 + 0.5 : 0;
@@ -104,19 +130,17 @@ int quelmShadowBlurReach(qreal blurRadius)
     return static_cast<int>(std::ceil(3 * quelmShadowSigma(blurRadius)));
 }
 
-QPixmap cachedQuelmShadow(QSize boxSize, qreal radius, qreal blurRadius, QRgb color, qreal dpr)
+QuelmShadowPixmap cachedQuelmShadow(QSize boxSize, qreal radius, qreal blurRadius, QRgb color,
+                                    qreal dpr)
 {
-    const QString key = QStringLiteral("quelm-shadow:%1x%2:%3:%4:%5:%6")
-                            .arg(boxSize.width())
-                            .arg(boxSize.height())
-                            .arg(radius)
-                            .arg(blurRadius)
-                            .arg(color, 8, 16)
-                            .arg(dpr);
-    QPixmap pixmap;
-    if (!QPixmapCache::find(key, &pixmap)) {
-        pixmap = renderShadow(boxSize, radius, blurRadius, color, dpr);
-        QPixmapCache::insert(key, pixmap);
-    }
-    return pixmap;
+    // Beyond a corner's radius plus the blur's reach, every row and column across an edge
+    // blurs alike; the template box has one such row and column between its corners.
+    const int reach = quelmShadowBlurReach(blurRadius);
+    const int corner = static_cast<int>(std::ceil(radius)) + reach;
+    const int templateSide = 2 * corner + 1;
+    if (boxSize.width() < templateSide || boxSize.height() < templateSide)
+        return {cachedRender(boxSize, radius, blurRadius, color, dpr), QMargins()};
+    const int slice = corner + reach;
+    return {cachedRender(QSize(templateSide, templateSide), radius, blurRadius, color, dpr),
+            QMargins(slice, slice, slice, slice)};
 }

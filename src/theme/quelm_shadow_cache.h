@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QMargins>
 #include <QPixmap>
 #include <QRgb>
 #include <QSize>
@@ -9,7 +10,21 @@ qreal quelmShadowSigma(qreal blurRadius);
 // How many pixels a shadow's blur reaches beyond its box (three sigmas, rounded up).
 int quelmShadowBlurReach(qreal blurRadius);
 
-// The pre-blurred shadow of a rounded box of `boxSize` and corner `radius`, in `color`: a
-// pixmap larger than the box by quelmShadowBlurReach() on each side. Kept in the pixmap cache
-// under its size, radius, blur, colour and device pixel ratio.
-QPixmap cachedQuelmShadow(QSize boxSize, qreal radius, qreal blurRadius, QRgb color, qreal dpr);
+// The shadow of a rounded box of `boxSize` and corner `radius` in `color`, blurred now: a pixmap
+// larger than the box by quelmShadowBlurReach() on each side.
+QPixmap renderQuelmShadow(QSize boxSize, qreal radius, qreal blurRadius, QRgb color, qreal dpr);
+
+// A pre-blurred shadow, ready to paint over the box grown by quelmShadowBlurReach() on each
+// side. With null `slices`, `pixmap` is that exact size. Otherwise it is a nine-slice
+// template: corners and edges lie inside `slices` (logical pixels), and its one middle row and
+// column stretch to the real box, which is what a blurred straight edge looks like anyway.
+struct QuelmShadowPixmap {
+    QPixmap pixmap;
+    QMargins slices;
+};
+
+// The shadow of a rounded box of `boxSize` and corner `radius`, in `color`. Boxes large enough
+// share one template per radius, blur, colour and device pixel ratio; smaller ones get a
+// pixmap of their own. Both stay in the pixmap cache.
+QuelmShadowPixmap cachedQuelmShadow(QSize boxSize, qreal radius, qreal blurRadius, QRgb color,
+                                    qreal dpr);

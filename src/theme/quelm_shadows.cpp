@@ -5,8 +5,8 @@
 
 #include <QPaintDevice>
 #include <QPainter>
-
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 const QuelmShadowList& QuelmShadows::card()
@@ -34,15 +34,50 @@ const QuelmShadowList& QuelmShadows::floating()
     return shadows;
 }
 
+namespace {
+
+// Draws `pixmap` over `target`: the parts inside `slices` (logical pixels) keep their size and
+// the middle stretches.
+void drawNineSlices(QPainter& painter, const QRectF& target, const QPixmap& pixmap,
+                    const QMargins& slices)
+{
+    const qreal dpr = pixmap.devicePixelRatio();
+    const std::array<qreal, 4> sourceX{
+        0, slices.left() * dpr, pixmap.width() - slices.right() * dpr, qreal(pixmap.width())};
+    const std::array<qreal, 4> sourceY{
+        0, slices.top() * dpr, pixmap.height() - slices.bottom() * dpr, qreal(pixmap.height())};
+    const std::array<qreal, 4> targetX{target.left(), target.left() + slices.left(),
+                                       target.right() - slices.right(), target.right()};
+    const std::array<qreal, 4> targetY{target.top(), target.top() + slices.top(),
+                                       target.bottom() - slices.bottom(), target.bottom()};
+    for (std::size_t column = 0; column < 3; ++column) {
+        for (std::size_t row = 0; row < 3; ++row) {
+            painter.drawPixmap(QRectF(QPointF(targetX[column], targetY[row]),
+                                      QPointF(targetX[column + 1], targetY[row + 1])),
+                               pixmap,
+                               QRectF(QPointF(sourceX[column], sourceY[row]),
+                                      QPointF(sourceX[column + 1], sourceY[row + 1])));
+        }
+    }
+}
+
+} // namespace
+
 void paintQuelmShadows(QPainter& painter, const QRectF& box, qreal radius,
                        const QuelmShadowList& shadows)
 {
     const qreal dpr = painter.device() ? painter.device()->devicePixelRatioF() : 1.0;
+    const QSize boxSize = box.size().toSize();
     for (const QuelmShadow& shadow : shadows) {
-        const QPixmap pixmap =
-            cachedQuelmShadow(box.size().toSize(), radius, shadow.blurRadius, shadow.color, dpr);
-        const qreal reach = quelmShadowBlurReach(shadow.blurRadius);
-        painter.drawPixmap(box.topLeft() + shadow.offset - QPointF(reach, reach), pixmap);
+        const auto [pixmap, slices] =
+            cachedQuelmShadow(boxSize, radius, shadow.blurRadius, shadow.color, dpr);
+        const int reach = quelmShadowBlurReach(shadow.blurRadius);
+        const QPointF topLeft = box.topLeft() + shadow.offset - QPointF(reach, reach);
+        if (slices.isNull())
+            painter.drawPixmap(topLeft, pixmap);
+        else
+            drawNineSlices(painter, QRectF(topLeft, QSizeF(boxSize + QSize(2 * reach, 2 * reach))),
+                           pixmap, slices);
     }
 }
 

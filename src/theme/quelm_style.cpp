@@ -92,6 +92,8 @@ int QuelmStyle::pixelMetric(PixelMetric metric, const QStyleOption* option,
         return checkSide;
     case PM_LineEditIconSize:
         return 22;
+    case PM_ToolTipLabelFrameWidth:
+        return 5;
     default:
         return QProxyStyle::pixelMetric(metric, option, widget);
     }
@@ -108,6 +110,11 @@ int QuelmStyle::styleHint(StyleHint hint, const QStyleOption* option, const QWid
 void QuelmStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* option,
                                QPainter* painter, const QWidget* widget) const
 {
+    if (element == PE_PanelTipLabel) {
+        // A flat dark panel without the frame.
+        painter->fillRect(option->rect, option->palette.toolTipBase());
+        return;
+    }
     if (element != PE_IndicatorRadioButton && element != PE_IndicatorCheckBox) {
         QProxyStyle::drawPrimitive(element, option, painter, widget);
         return;

@@ -3,7 +3,7 @@
 #include <QProxyStyle>
 
 // The app's style for standard widgets: Fusion underneath, with the radio buttons and check
-// boxes of the app's component style, icons in text fields at 22 px and
+// boxes of the app's component style, flat dark tool tips, icons in text fields at 22 px and
 // small bullets for hidden passwords.
 class QuelmStyle : public QProxyStyle {
     Q_OBJECT

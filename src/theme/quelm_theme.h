@@ -19,8 +19,8 @@
 #include "theme/quelm_snack_bar.h"
 #include "theme/quelm_tag.h"
 #include "theme/quelm_text_styles.h"
+#include "theme/quelm_widget_styles.h"
 
-class QApplication;
-
-// Installs the app-wide style, palette, font and style sheet; the app root calls it once.
-void installQuelmTheme(QApplication& app);
+// Installs the app-wide style, palette and font; the app root calls it once. Standard widgets
+// that need more of the look get it from quelm_widget_styles.h.
+void installQuelmTheme();

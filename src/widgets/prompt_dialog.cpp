@@ -3,6 +3,7 @@
 #include "theme/quelm_palette.h"
 #include "theme/quelm_shadow_layer.h"
 #include "theme/quelm_text_styles.h"
+#include "theme/quelm_widget_styles.h"
 
 #include <QEvent>
 #include <QHBoxLayout>
@@ -119,9 +120,9 @@ QLabel* PromptDialog::addMessage(const QString& text)
 void PromptDialog::addAction(QAbstractButton* button, Outcome outcome)
 {
     _actions->addWidget(button);
-    const int code = outcome == Outcome::accepted ? int(QDialog::Accepted)
-                   : outcome == Outcome::declined ? declinedCode
-                                                  : int(QDialog::Rejected);
+    const int code = outcome == Outcome::accepted   ? int(QDialog::Accepted)
+                     : outcome == Outcome::declined ? declinedCode
+                                                    : int(QDialog::Rejected);
     connect(button, &QAbstractButton::clicked, this, [this, code] { done(code); });
 }
 
@@ -130,10 +131,12 @@ void PromptDialog::addDeclineAndAccept(const QString& declineText, const QString
     auto* decline = new QPushButton(declineText);
     decline->setAutoDefault(false);
     decline->setCursor(Qt::PointingHandCursor);
+    quelmStyleTextButton(*decline);
     addAction(decline, Outcome::declined);
     auto* accept = new QPushButton(acceptText);
     accept->setDefault(true);
     accept->setCursor(Qt::PointingHandCursor);
+    quelmStyleTextButton(*accept);
     addAction(accept, Outcome::accepted);
 }
 
@@ -174,8 +177,8 @@ void PromptDialog::coverOwner()
 
 bool PromptDialog::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == _owner && isVisible()
-        && (event->type() == QEvent::Move || event->type() == QEvent::Resize))
+    if (watched == _owner && isVisible() &&
+        (event->type() == QEvent::Move || event->type() == QEvent::Resize))
         coverOwner();
     return QDialog::eventFilter(watched, event);
 }
@@ -212,14 +215,14 @@ bool PromptDialog::isOutsidePanel(const QPoint& position) const
 
 void PromptDialog::mousePressEvent(QMouseEvent* event)
 {
-    _pressedOutside = event->button() == Qt::LeftButton && isOutsidePanel(event->position().toPoint());
+    _pressedOutside =
+        event->button() == Qt::LeftButton && isOutsidePanel(event->position().toPoint());
     QDialog::mousePressEvent(event);
 }
 
 void PromptDialog::mouseReleaseEvent(QMouseEvent* event)
 {
-    const bool tappedOutside =
-        _pressedOutside && isOutsidePanel(event->position().toPoint());
+    const bool tappedOutside = _pressedOutside && isOutsidePanel(event->position().toPoint());
     _pressedOutside = false;
     if (tappedOutside && _barrierDismissible)
         done(QDialog::Rejected);

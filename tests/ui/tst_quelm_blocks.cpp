@@ -1,16 +1,20 @@
 #include "theme/quelm_card.h"
 #include "theme/quelm_primary_button.h"
 #include "theme/quelm_ripple.h"
+#include "theme/quelm_shadow_cache.h"
 #include "theme/quelm_shadow_layer.h"
+#include "theme/quelm_shadows.h"
 #include "theme/quelm_snack_bar.h"
 #include "theme/quelm_theme.h"
 
 #include <QApplication>
 #include <QLabel>
+#include <QPainter>
 #include <QPointer>
 #include <QSignalSpy>
 #include <QTest>
 #include <QVBoxLayout>
+#include <cmath>
 
 namespace {
 
@@ -42,9 +46,9 @@ bool looksLike(const QColor& actual, QRgb top, const QColor& bottom)
     const auto near = [a](int actualValue, int topValue, int bottomValue) {
         return std::abs(actualValue - (topValue * a + bottomValue * (1 - a))) <= 1.0;
     };
-    return near(actual.red(), qRed(top), bottom.red())
-        && near(actual.green(), qGreen(top), bottom.green())
-        && near(actual.blue(), qBlue(top), bottom.blue());
+    return near(actual.red(), qRed(top), bottom.red()) &&
+           near(actual.green(), qGreen(top), bottom.green()) &&
+           near(actual.blue(), qBlue(top), bottom.blue());
 }
 
 } // namespace
@@ -53,7 +57,84 @@ class TestQuelmBlocks : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { installQuelmTheme(*qApp); }
+    void initTestCase() { installQuelmTheme(); }
+
+    // Across a straight edge a blurred shadow fades like the Gaussian's integral, whatever
+    // shortcuts the blur takes.
+    void shadowEdgeFadesLikeAGaussian_data()
+    {
+        QTest::addColumn<qreal>("dpr");
+        QTest::addColumn<qreal>("blurRadius");
+        QTest::newRow("wide blur, 1x") << 1.0 << 28.0;
+        QTest::newRow("wide blur, 2x") << 2.0 << 28.0;
+        QTest::newRow("narrow blur, 1x") << 1.0 << 6.0;
+    }
+    void shadowEdgeFadesLikeAGaussian()
+    {
+        QFETCH(qreal, dpr);
+        QFETCH(qreal, blurRadius);
+        const QImage shadow =
+            renderQuelmShadow(QSize(300, 300), 0, blurRadius, qRgba(0, 0, 0, 255), dpr).toImage();
+        const qreal sigma = quelmShadowSigma(blurRadius) * dpr;
+        const qreal edge = quelmShadowBlurReach(blurRadius) * dpr;
+        int worst = 0;
+        for (int y = 0; y < int(2 * edge); ++y) {
+            const qreal expected =
+                255 * 0.5 * std::erfc(-(y + 0.5 - edge) / (sigma * std::sqrt(2.0)));
+            worst = std::max(
+                worst, std::abs(qAlpha(shadow.pixel(shadow.width() / 2, y)) - qRound(expected)));
+        }
+        QVERIFY2(worst <= 6, qPrintable(QStringLiteral("alpha differs by %1").arg(worst)));
+    }
+
+    // Large boxes paint from a shared nine-slice template; the result must look like the
+    // shadow blurred at the box's own size.
+    void slicedShadowMatchesFullBlur_data()
+    {
+        QTest::addColumn<qreal>("dpr");
+        QTest::addColumn<QSize>("box");
+        QTest::newRow("1x wide card") << 1.0 << QSize(360, 140);
+        QTest::newRow("2x tall card") << 2.0 << QSize(150, 420);
+        QTest::newRow("1.5x, one template wide") << 1.5 << QSize(169, 169);
+    }
+    void slicedShadowMatchesFullBlur()
+    {
+        QFETCH(qreal, dpr);
+        QFETCH(QSize, box);
+        // The widest blur, opaque so that every difference shows.
+        const QuelmShadow shadow{qRgba(0, 0, 0, 255), QuelmShadows::floating().front().offset,
+                                 QuelmShadows::floating().front().blurRadius};
+        const qreal radius = 16;
+        const int reach = quelmShadowBlurReach(shadow.blurRadius);
+        QVERIFY(
+            !cachedQuelmShadow(box, radius, shadow.blurRadius, shadow.color, dpr).slices.isNull());
+
+        const QSize canvas = box.grownBy(QMargins(reach, reach, reach, reach)) + QSize(0, 30);
+        const auto paint = [&](const std::function<void(QPainter&)>& draw) {
+            QImage image((QSizeF(canvas) * dpr).toSize(), QImage::Format_ARGB32_Premultiplied);
+            image.setDevicePixelRatio(dpr);
+            image.fill(Qt::transparent);
+            QPainter painter(&image);
+            draw(painter);
+            return image;
+        };
+        const QImage sliced = paint([&](QPainter& painter) {
+            paintQuelmShadows(painter, QRectF(QPointF(reach, reach), box), radius, {shadow});
+        });
+        const QImage full = paint([&](QPainter& painter) {
+            // The pixmap reaches past the box on every side.
+            painter.drawPixmap(shadow.offset, renderQuelmShadow(box, radius, shadow.blurRadius,
+                                                                shadow.color, dpr));
+        });
+
+        int worst = 0;
+        for (int y = 0; y < full.height(); ++y) {
+            for (int x = 0; x < full.width(); ++x)
+                worst = std::max(worst,
+                                 std::abs(qAlpha(sliced.pixel(x, y)) - qAlpha(full.pixel(x, y))));
+        }
+        QVERIFY2(worst <= 3, qPrintable(QStringLiteral("alpha differs by %1").arg(worst)));
+    }
 
     void primaryButtonEnabledAndDisabledLook()
     {
@@ -185,8 +266,7 @@ private slots:
         QCOMPARE(third->message(), QStringLiteral("plain"));
 
         // The colours follow the flag.
-        QCOMPARE(quelmSnackBar(child, QStringLiteral("x"))->background().rgba(),
-                 QRgb(0xFF4E342E));
+        QCOMPARE(quelmSnackBar(child, QStringLiteral("x"))->background().rgba(), QRgb(0xFF4E342E));
         QCOMPARE(quelmSnackBar(child, QStringLiteral("x"), true)->background().rgba(),
                  QRgb(0xFFE0584B));
     }

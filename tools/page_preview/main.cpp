@@ -22,7 +22,7 @@
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
-    installQuelmTheme(app);
+    installQuelmTheme();
     const QStringList arguments = QApplication::arguments();
     QLocale::setDefault(QLocale(arguments.contains(QStringLiteral("--en")) ? QStringLiteral("en")
                                                                             : QStringLiteral("zh")));

@@ -272,16 +272,20 @@ QWidget* GalleryWindow::shadowsPaletteAndBars()
     grid->addWidget(remember, 0, 1);
     grid->addWidget(new QCheckBox(QStringLiteral("自动朗读")), 1, 1);
     auto* combo = new QComboBox;
+    quelmStyleComboBox(*combo);
     combo->addItems({QStringLiteral("英 → 中"), QStringLiteral("中 → 英")});
     grid->addWidget(combo, 2, 0);
     auto* progress = new QProgressBar;
+    quelmStyleProgressBar(*progress);
     progress->setValue(62);
     progress->setTextVisible(false);
     progress->setFixedHeight(6);
     grid->addWidget(progress, 2, 1);
-    grid->addWidget(row({new QPushButton(QStringLiteral("取消")),
-                         new QPushButton(QStringLiteral("确定"))}, 4),
-                    3, 0, 1, 2);
+    auto* cancel = new QPushButton(QStringLiteral("取消"));
+    auto* confirm = new QPushButton(QStringLiteral("确定"));
+    quelmStyleTextButton(*cancel);
+    quelmStyleTextButton(*confirm);
+    grid->addWidget(row({cancel, confirm}, 4), 3, 0, 1, 2);
     auto* controlsCard = new QuelmCard(controls);
     controlsCard->setPadding(QMargins(18, 14, 18, 14));
     layout->addWidget(controlsCard);

@@ -10,7 +10,7 @@
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
-    installQuelmTheme(app);
+    installQuelmTheme();
 
     GalleryWindow window;
     window.setWindowTitle(QStringLiteral("Quelm theme gallery"));

@@ -57,7 +57,7 @@ int main(int argc, char* argv[])
     const AppMarket market = parser.value(u"market"_s) == u"us" ? AppMarket::us : AppMarket::cn;
     const bool cn = MarketConfig::isCN(market);
     QLocale::setDefault(QLocale(MarketConfig::locale(market)));
-    installQuelmTheme(app);
+    installQuelmTheme();
     preferSimplifiedChineseFonts();
 
     const QMap<QString, SampleKind> kinds{{u"idle"_s, SampleKind::idle},
