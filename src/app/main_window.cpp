@@ -4,6 +4,7 @@
 #include "core/log.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QCoroSignal>
 #include <QGuiApplication>
 #include <QPointer>
@@ -15,6 +16,8 @@ namespace {
 
 // Long enough for the slowest first show; a second start never waits forever.
 constexpr std::chrono::seconds readyTimeout{30};
+
+const auto framePaintedEvent = static_cast<QEvent::Type>(QEvent::registerEventType());
 
 } // namespace
 
@@ -29,8 +32,8 @@ MainWindow::MainWindow(QWidget* parent)
 
 void MainWindow::prepareAndShowWhenReady(const QString& title)
 {
-    setWindowState(windowState() & ~(Qt::WindowFullScreen | Qt::WindowMaximized
-                                     | Qt::WindowMinimized));
+    setWindowState(windowState() &
+                   ~(Qt::WindowFullScreen | Qt::WindowMaximized | Qt::WindowMinimized));
     setMinimumSize(minimumLogicalSize);
     resize(initialSize);
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
@@ -75,11 +78,22 @@ QCoro::Task<> MainWindow::_showExistingWindow()
 void MainWindow::paintEvent(QPaintEvent* event)
 {
     QWidget::paintEvent(event);
-    if (_firstFramePainted)
+    if (_frameNoticePending)
         return;
-    _firstFramePainted = true;
-    // Queued: the children paint and the frame is flushed before this runs.
-    QTimer::singleShot(0, this, &MainWindow::firstFramePainted);
+    _frameNoticePending = true;
+    ++_paintedFrames;
+    // Posted: the children paint and the frame is flushed before it arrives. Ahead of other
+    // posted work, so the notice follows the frame at once.
+    QCoreApplication::postEvent(this, new QEvent(framePaintedEvent), Qt::HighEventPriority);
+}
+
+bool MainWindow::event(QEvent* event)
+{
+    if (event->type() != framePaintedEvent)
+        return QWidget::event(event);
+    _frameNoticePending = false;
+    emit framePainted(_paintedFrames);
+    return true;
 }
 
 void MainWindow::closeEvent(QCloseEvent* event)

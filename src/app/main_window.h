@@ -23,7 +23,8 @@ public:
     // the event loop runs; the caller does not wait for that.
     void prepareAndShowWhenReady(const QString& title);
     bool isReady() const { return _ready; }
-    bool hasPaintedFirstFrame() const { return _firstFramePainted; }
+    // Paint passes of the window so far, the one running included.
+    quint64 paintedFrames() const { return _paintedFrames; }
 
     void setPreventClose(bool prevent) { _preventClose = prevent; }
     bool isPreventClose() const { return _preventClose; }
@@ -35,15 +36,16 @@ public:
 signals:
     // Emitted once, when the window has been shown and focused for the first time.
     void mainWindowReady();
-    // Emitted once, right after the first frame reached the screen. Work that the first frame
-    // does not need waits for this, so the window shows at once.
-    void firstFramePainted();
+    // Right after paint pass number `frame` (from 1) has reached the screen. Work
+    // that the first frame does not need waits for frame 1, so the window shows at once.
+    void framePainted(quint64 frame);
     // Emitted when the window really closed (close prevention off); the program then ends.
     void closed();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
+    bool event(QEvent* event) override;
 
 private:
     void onWindowClose(QCloseEvent* event);
@@ -51,5 +53,6 @@ private:
     Navigator* _navigator;
     bool _ready = false;
     bool _preventClose = false;
-    bool _firstFramePainted = false;
+    quint64 _paintedFrames = 0;
+    bool _frameNoticePending = false;
 };

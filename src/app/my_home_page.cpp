@@ -124,12 +124,12 @@ void MyHomePage::_startAfterFirstFrame()
         fireAndForget(_start(), QStringLiteral("Translate page start failed: "));
     };
     MainWindow& window = _context.mainWindow();
-    if (window.hasPaintedFirstFrame()) {
+    if (window.paintedFrames() > 0) {
         QTimer::singleShot(0, this, start);
         return;
     }
     connect(
-        &window, &MainWindow::firstFramePainted, this,
+        &window, &MainWindow::framePainted, this,
         [start] {
             // Start-up measurements (bench/startup.sh) time the program up to this line.
             debugLog(QStringLiteral("Translate page first painted"));
@@ -157,10 +157,11 @@ QCoro::Task<> MyHomePage::_initTray()
     tray.setIcon(QIcon(QStringLiteral(":/assets/images/app_icon.ico")));
     tray.setToolTip(MarketConfig::appFullName());
     const bool us = MarketConfig::isUS();
-    tray.setMenu({{QStringLiteral("show_window"), us ? QStringLiteral("Show window")
-                                                     : QStringLiteral("显示窗口")},
-                  TrayMenuEntry::separator(),
-                  {QStringLiteral("exit_app"), us ? QStringLiteral("Quit") : QStringLiteral("退出")}});
+    tray.setMenu(
+        {{QStringLiteral("show_window"),
+          us ? QStringLiteral("Show window") : QStringLiteral("显示窗口")},
+         TrayMenuEntry::separator(),
+         {QStringLiteral("exit_app"), us ? QStringLiteral("Quit") : QStringLiteral("退出")}});
     tray.setVisible(true);
     connect(&tray, &TrayIcon::leftButtonPressed, &window, &MainWindow::showAndFocus);
     connect(&tray, &TrayIcon::menuItemClicked, &window, [&window](const QString& key) {
@@ -271,12 +272,14 @@ quint64 MyHomePage::_resetForPress(const QString& status)
 
 void MyHomePage::_handleClipboardHotKeyPressed()
 {
+    timingLog("hotkey pressed");
     const auto& texts = AppLocalizations::of(*this);
     const quint64 press = _resetForPress(texts.readingClipboard());
     const std::optional<QString> text = _context.clipboard().readText();
     if (text && !text->isEmpty()) {
         _setStatus(texts.translatingClipboard(), StatusTone::busy);
-        fireAndForget(_translateText(*text, press), QStringLiteral("Clipboard translation failed: "));
+        fireAndForget(_translateText(*text, press),
+                      QStringLiteral("Clipboard translation failed: "));
         return;
     }
     _setStatus(texts.clipboardEmpty(), StatusTone::idle);
@@ -370,6 +373,7 @@ void MyHomePage::_handleTranslationResult(TranslationResult result,
     switch (current.code()) {
     case 200:
         _setStatus(texts.translationComplete(), StatusTone::done);
+        _timingMarkWhenPainted("result painted");
         _saveHistory(imagePath.value_or(QString()), current);
         refreshCreditBalance(*this);
         break;
@@ -378,9 +382,9 @@ void MyHomePage::_handleTranslationResult(TranslationResult result,
         fireAndForget(_showLoginPrompt(), QStringLiteral("Sign-in prompt failed: "));
         break;
     case 402:
-        _setStatus(texts.notEnoughCreditsToTranslate(
-                       _context.systemConfigProvider().creditDisplayName()),
-                   StatusTone::idle);
+        _setStatus(
+            texts.notEnoughCreditsToTranslate(_context.systemConfigProvider().creditDisplayName()),
+            StatusTone::idle);
         _showTopupPrompt(current);
         break;
     default:
@@ -388,6 +392,22 @@ void MyHomePage::_handleTranslationResult(TranslationResult result,
         break;
     }
     _context.mainWindow().showAndFocus();
+}
+
+void MyHomePage::_timingMarkWhenPainted(const char* mark)
+{
+    if (!timingLogEnabled())
+        return;
+    MainWindow& window = _context.mainWindow();
+    const quint64 before = window.paintedFrames();
+    auto connection = std::make_shared<QMetaObject::Connection>();
+    *connection = connect(&window, &MainWindow::framePainted, this,
+                          [before, mark, connection](quint64 frame) {
+                              if (frame <= before)
+                                  return;
+                              timingLog(mark);
+                              disconnect(*connection);
+                          });
 }
 
 void MyHomePage::_saveHistory(const QString& imagePath, const TranslationResult& result)
@@ -450,7 +470,8 @@ void MyHomePage::_refreshView()
     state.clipboardHotKeyLabel = formatHotKey(_clipboardHotKey.hotKey);
     state.signedIn = user.isLoggedIn();
     const Json credit = user.creditInfo().value_or(Json::object());
-    state.creditBalanceText = jsonMemberText(credit, "credit_balance").value_or(QStringLiteral("0"));
+    state.creditBalanceText =
+        jsonMemberText(credit, "credit_balance").value_or(QStringLiteral("0"));
     state.planName = config.getPlanName(
         jsonMemberText(credit, "subscription_plan").value_or(QStringLiteral("free")));
     state.selectedTabIndex = _context.mainTabController().index();
@@ -492,7 +513,8 @@ QSet<QString> MyHomePage::_knownTexts() const
 {
     QSet<QString> known;
     if (_currentResult) {
-        for (const TranslationWord& word : _currentResult->words().value_or(QList<TranslationWord>()))
+        for (const TranslationWord& word :
+             _currentResult->words().value_or(QList<TranslationWord>()))
             known.insert(word.original().trimmed());
     }
     for (const TranslationWord& word : _addedWords)
@@ -587,8 +609,8 @@ QCoro::Task<> MyHomePage::_splitAtSpaces(QString phrase, QStringList pieces)
         } catch (const std::exception& failure) {
             if (!self)
                 co_return;
-            quelmPlainSnackBar(this, AppLocalizations::of(*this).couldNotSplit(
-                                         failureTextForm(failure)));
+            quelmPlainSnackBar(this,
+                               AppLocalizations::of(*this).couldNotSplit(failureTextForm(failure)));
             break;
         }
     }

@@ -3,6 +3,7 @@
 #include "theme/quelm_palette.h"
 
 #include <QFrame>
+#include <QGuiApplication>
 #include <QLabel>
 
 namespace {
@@ -33,7 +34,10 @@ StyleSpec specOf(QuelmTextStyle style)
 
 QFont quelmFont(int pixelSize, QFont::Weight weight, qreal letterSpacing)
 {
-    QFont font; // the application font carries the family list
+    QFont font;
+    // Set, not left to inherit: a widget's own font that leaves the family open falls back to
+    // the system's default faces instead of the application's list.
+    font.setFamilies(QGuiApplication::font().families());
     font.setPixelSize(pixelSize);
     font.setWeight(weight);
     if (letterSpacing != 0)

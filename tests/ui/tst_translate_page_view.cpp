@@ -252,6 +252,35 @@ private slots:
                  QStringList({u"take off"_s, u"go"_s, u"人工智能"_s}));
     }
 
+    // A long result shows its first cards at once and the rest shortly after; a newer result
+    // that arrives meanwhile replaces what was still to come.
+    void longResultBuildsItsCardsInTurns()
+    {
+        Page page;
+        const auto words = [](const QString& stem, int count) {
+            QList<WordViewModel> list;
+            for (int i = 0; i < count; ++i)
+                list.append(entry(stem + QString::number(i)));
+            return list;
+        };
+        const auto stems = [](const QString& stem, int count) {
+            QStringList list;
+            for (int i = 0; i < count; ++i)
+                list.append(stem + QString::number(i));
+            return list;
+        };
+        ResultList* list = page.view.resultList();
+
+        page.view.setState(withResult(words(u"first"_s, 40)));
+        QVERIFY(list->hasCardsToBuild());
+        QVERIFY(!list->wordCards().isEmpty());
+        QCOMPARE_LT(list->wordCards().size(), 40);
+
+        page.view.setState(withResult(words(u"second"_s, 30)));
+        QTRY_VERIFY(!list->hasCardsToBuild());
+        QCOMPARE(originals(list->wordCards()), stems(u"second"_s, 30));
+    }
+
     void splitButtonShowsItsState_data()
     {
         QTest::addColumn<QStringList>("beingSplit");

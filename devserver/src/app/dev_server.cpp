@@ -29,12 +29,16 @@
 
 #include <httplib.h>
 
+#include <chrono>
 #include <iostream>
 #include <stdexcept>
 
 namespace devserver {
 
 namespace {
+
+// When the request this thread is serving reached routing; each request runs on one thread.
+thread_local std::chrono::steady_clock::time_point requestStart;
 
 // Screenshots are the largest bodies the client sends.
 constexpr std::size_t largestBody = 16 * 1024 * 1024;
@@ -127,14 +131,13 @@ void DevServer::installHandlers()
     _http->set_payload_max_length(largestBody);
     // Answers go out at once instead of waiting on the peer's delayed acknowledgement.
     _http->set_tcp_nodelay(true);
-    if (_options.devFaults) {
-        _http->set_pre_routing_handler([this](const httplib::Request& req, httplib::Response& res) {
-            if (req.path.rfind("/__dev/", 0) == 0)
-                return httplib::Server::HandlerResponse::Unhandled;
-            return _faults->intercept(req, res) ? httplib::Server::HandlerResponse::Handled
-                                                : httplib::Server::HandlerResponse::Unhandled;
-        });
-    }
+    _http->set_pre_routing_handler([this](const httplib::Request& req, httplib::Response& res) {
+        requestStart = std::chrono::steady_clock::now();
+        if (!_options.devFaults || req.path.rfind("/__dev/", 0) == 0)
+            return httplib::Server::HandlerResponse::Unhandled;
+        return _faults->intercept(req, res) ? httplib::Server::HandlerResponse::Handled
+                                            : httplib::Server::HandlerResponse::Unhandled;
+    });
     // Refusals made by the HTTP layer itself (unknown path, body too large) get an envelope too.
     _http->set_error_handler([](const httplib::Request&, httplib::Response& res) {
         if (res.body.empty())
@@ -146,7 +149,11 @@ void DevServer::installHandlers()
     });
     if (_options.logRequests) {
         _http->set_logger([](const httplib::Request& req, const httplib::Response& res) {
-            std::cout << "[devserver] " << req.method << ' ' << req.path << ' ' << res.status << std::endl;
+            // The request's own time on the server, from routing to the answer being sent.
+            const std::chrono::duration<double, std::milli> spent =
+                std::chrono::steady_clock::now() - requestStart;
+            std::cout << "[devserver] " << req.method << ' ' << req.path << ' ' << res.status << ' '
+                      << spent.count() << " ms" << std::endl;
         });
     }
 }

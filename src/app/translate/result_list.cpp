@@ -7,12 +7,16 @@
 
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace {
 
 constexpr int cardSpacing = 12;
 constexpr int groupGap = 12;
+// More than a tall window shows; each card takes about half a millisecond to build.
+constexpr int cardsAtOnce = 8;
+constexpr int cardsPerTurn = 6;
 
 QWidget* subHeading(QuelmIconName icon, const QString& title)
 {
@@ -53,6 +57,7 @@ ResultList::ResultList(QWidget* parent)
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
     column->addWidget(new QuelmSectionTitle(texts.translationHeading()));
+    _phrases.phrases = true;
     buildGroup(_phrases, QuelmIconName::list, texts.phrases(), column);
     _gap->setFixedHeight(groupGap);
     column->addWidget(_gap);
@@ -79,8 +84,9 @@ void ResultList::setWords(const WordGroups& groups, const QString& phoneticSchem
         for (WordCard* card : phraseCards() + wordCards())
             card->setPhoneticScheme(_scheme);
     }
-    sync(_phrases, groups.phrases, true);
-    sync(_words, groups.words, false);
+    sync(_phrases, groups.phrases);
+    sync(_words, groups.words);
+    buildCards(cardsAtOnce);
     const bool hasPhrases = !groups.phrases.isEmpty();
     const bool hasWords = !groups.words.isEmpty();
     _phrases.heading->setVisible(hasPhrases);
@@ -90,7 +96,7 @@ void ResultList::setWords(const WordGroups& groups, const QString& phoneticSchem
     _words.holder->setVisible(hasWords);
 }
 
-void ResultList::sync(Group& group, const QList<WordViewModel>& words, bool phrases)
+void ResultList::sync(Group& group, const QList<WordViewModel>& words)
 {
     // Keep the cards that still show the same words in the same places.
     qsizetype kept = 0;
@@ -99,16 +105,43 @@ void ResultList::sync(Group& group, const QList<WordViewModel>& words, bool phra
         ++kept;
     while (group.items.size() > kept)
         delete group.items.takeLast().data();
-    for (qsizetype index = kept; index < words.size(); ++index) {
-        auto* card = new WordCard(words[index], phrases, _scheme);
-        if (SplitButton* button = card->splitButton())
-            button->setSplitState(splitStateOf(card->word().original, _beingSplit, _alreadySplit));
-        connect(card, &WordCard::speakRequested, this, &ResultList::speakRequested);
-        connect(card, &WordCard::saveRequested, this, &ResultList::saveRequested);
-        connect(card, &WordCard::splitRequested, this, &ResultList::splitRequested);
-        group.layout->addWidget(card);
-        group.items.append(card);
+    group.words = words;
+}
+
+bool ResultList::hasCardsToBuild() const
+{
+    return _phrases.items.size() < _phrases.words.size()
+           || _words.items.size() < _words.words.size();
+}
+
+void ResultList::buildCards(int budget)
+{
+    for (Group* group : {&_phrases, &_words}) {
+        while (budget > 0 && group->items.size() < group->words.size()) {
+            buildCard(*group);
+            --budget;
+        }
     }
+    if (!hasCardsToBuild() || _buildScheduled)
+        return;
+    _buildScheduled = true;
+    // A timer rather than a posted call: the frame just asked for is painted first.
+    QTimer::singleShot(std::chrono::milliseconds(1), Qt::PreciseTimer, this, [this] {
+        _buildScheduled = false;
+        buildCards(cardsPerTurn);
+    });
+}
+
+void ResultList::buildCard(Group& group)
+{
+    auto* card = new WordCard(group.words[group.items.size()], group.phrases, _scheme);
+    if (SplitButton* button = card->splitButton())
+        button->setSplitState(splitStateOf(card->word().original, _beingSplit, _alreadySplit));
+    connect(card, &WordCard::speakRequested, this, &ResultList::speakRequested);
+    connect(card, &WordCard::saveRequested, this, &ResultList::saveRequested);
+    connect(card, &WordCard::splitRequested, this, &ResultList::splitRequested);
+    group.layout->addWidget(card);
+    group.items.append(card);
 }
 
 void ResultList::setSplitStates(const QSet<QString>& phrasesBeingSplit,

@@ -15,6 +15,9 @@ class WordCard;
 // words, each group under its own sub-heading. Setting the same words again keeps the cards
 // (and the scroll position); words appended to a group only add cards.
 //
+// A long result shows its first cards at once; the others follow a few at a time on the next
+// turns of the event loop, so the first screen paints quickly and the window keeps responding.
+//
 // The cards sit in plain holder widgets so that their shadows can spill over the holders'
 // edges; this object manages them and is not a widget itself.
 class ResultList : public QObject {
@@ -29,8 +32,10 @@ public:
     void setSplitStates(const QSet<QString>& phrasesBeingSplit,
                         const QSet<QString>& phrasesAlreadySplit);
 
+    // The cards built so far.
     QList<WordCard*> phraseCards() const { return _phrases.cards(); }
     QList<WordCard*> wordCards() const { return _words.cards(); }
+    bool hasCardsToBuild() const;
 
 signals:
     void speakRequested(const QString& original);
@@ -43,11 +48,17 @@ private:
         QWidget* holder = nullptr;
         QVBoxLayout* layout = nullptr;
         QList<QPointer<WordCard>> items;
+        // What the group shows once every card is built.
+        QList<WordViewModel> words;
+        bool phrases = false;
         QList<WordCard*> cards() const;
     };
 
     void buildGroup(Group& group, QuelmIconName icon, const QString& title, QVBoxLayout* column);
-    void sync(Group& group, const QList<WordViewModel>& words, bool phrases);
+    void sync(Group& group, const QList<WordViewModel>& words);
+    // Builds up to `budget` missing cards, phrases first; schedules the rest for later.
+    void buildCards(int budget);
+    void buildCard(Group& group);
 
     QWidget* _widget;
     QWidget* _gap;
@@ -56,4 +67,5 @@ private:
     QString _scheme;
     QSet<QString> _beingSplit;
     QSet<QString> _alreadySplit;
+    bool _buildScheduled = false;
 };
