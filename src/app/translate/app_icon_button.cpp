@@ -3,6 +3,7 @@
 #include "l10n/app_localizations.h"
 #include "theme/quelm_palette.h"
 
+#include <QImage>
 #include <QPainter>
 #include <QPainterPath>
 
@@ -14,7 +15,7 @@ constexpr qreal cornerRadius = 10;
 
 AppIconButton::AppIconButton(QWidget* parent)
     : QAbstractButton(parent)
-    , _icon(QStringLiteral(":/assets/images/icon.png"))
+    , _artwork(QStringLiteral(":/assets/images/icon.svg"))
 {
     setFixedSize(side, side);
     setCursor(Qt::PointingHandCursor);
@@ -32,6 +33,18 @@ void AppIconButton::paintEvent(QPaintEvent*)
     QPainterPath shape;
     shape.addRoundedRect(QRectF(rect()), cornerRadius, cornerRadius);
     painter.setClipPath(shape);
+    const qreal dpr = devicePixelRatioF();
+    const QSize deviceSize = (QSizeF(size()) * dpr).toSize();
+    if (_icon.size() != deviceSize || _icon.devicePixelRatio() != dpr) {
+        QImage image(deviceSize, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        QPainter artwork(&image);
+        artwork.setRenderHint(QPainter::Antialiasing);
+        _artwork.render(&artwork);
+        artwork.end();
+        _icon = QPixmap::fromImage(image);
+        _icon.setDevicePixelRatio(dpr);
+    }
     painter.drawPixmap(rect(), _icon);
     if (isDown())
         painter.fillPath(shape, quelmColor(QuelmPalette::deepBrown, 0.16));
