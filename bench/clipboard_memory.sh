@@ -7,15 +7,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 count=${1:-500}
 
-if [[ -z "${QUELM_IN_BENCH_DESKTOP:-}" ]]; then
-  scripts/lib/install-deps.sh build desktop devserver
-  scripts/lib/prepare-data.sh
-  cmake --preset release >/dev/null
-  cmake --build --preset release --target quelm quelm-devserver >/dev/null
-  QUELM_IN_BENCH_DESKTOP=1 exec scripts/lib/desktop-session.sh "$0" "$@"
-fi
-
-source bench/lib/app-with-server.sh
+source bench/lib/app-with-server.sh "$@"
 start_app_with_server 8797
 sleep 3
 printf 'The weather is nice today and we take off early' | xclip -selection clipboard

@@ -9,15 +9,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 presses=${1:-40}
 
-if [[ -z "${QUELM_IN_BENCH_DESKTOP:-}" ]]; then
-  scripts/lib/install-deps.sh build desktop devserver
-  scripts/lib/prepare-data.sh
-  cmake --preset release >/dev/null
-  cmake --build --preset release --target quelm quelm-devserver >/dev/null
-  QUELM_IN_BENCH_DESKTOP=1 exec scripts/lib/desktop-session.sh "$0" "$@"
-fi
-
-source bench/lib/app-with-server.sh
+source bench/lib/app-with-server.sh "$@"
 QUELM_APP_ENV="QT_LOGGING_RULES=quelm.timing.debug=true" start_app_with_server 8798
 for _ in $(seq 100); do
   grep -q 'Translate page first painted' "$home/app.log" && break

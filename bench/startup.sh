@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Start-up and idle memory of the app (release build) inside a throw-away desktop:
 #  - cold start to the first painted frame of the translate page, against a bare Qt Widgets
-#    window measured in the same run (median of RUNS starts each; the ratio is the figure);
+#    window measured in the same run (median of RUNS starts each; the ratio is the figure),
+#    and for reference the same window drawing a line of text;
 #  - resident memory 10 s after start, with the tray, the hotkeys and the providers up.
 #   bench/startup.sh [RUNS]
 set -euo pipefail
@@ -43,14 +44,17 @@ time_to_line() {
 
 median() { sort -n | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'; }
 
-app_times=() bare_times=()
+app_times=() bare_times=() text_times=()
 for _ in $(seq "$runs"); do
   bare_times+=("$(time_to_line "Bare window first painted" "$bare")")
+  text_times+=("$(time_to_line "Bare window first painted" "$bare" --text)")
   app_times+=("$(time_to_line "Translate page first painted" "$app")")
 done
 bare_ms=$(printf '%s\n' "${bare_times[@]}" | median)
+text_ms=$(printf '%s\n' "${text_times[@]}" | median)
 app_ms=$(printf '%s\n' "${app_times[@]}" | median)
 echo "bare window first frame: ${bare_ms} ms (runs: ${bare_times[*]})"
+echo "bare window with a line of text, for reference: ${text_ms} ms (runs: ${text_times[*]})"
 echo "translate page first frame: ${app_ms} ms (runs: ${app_times[*]})"
 awk -v a="$app_ms" -v b="$bare_ms" 'BEGIN { printf "start-up ratio: %.2f (target <= 2.0)\n", a / b }'
 

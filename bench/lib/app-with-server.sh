@@ -1,10 +1,20 @@
-# Sourced by the benchmarks that drive the app against the development server (release build,
-# inside the throw-away desktop). start_app_with_server PORT starts, in a fresh home:
+# Sourced by the benchmarks that drive the app against the development server, with the
+# script's arguments: `source bench/lib/app-with-server.sh "$@"`. First it installs what they
+# need, builds the release app and server, and reruns the calling script inside a throw-away
+# desktop. There, start_app_with_server PORT starts, in a fresh home:
 #  - the dev server with the demo account, topped up with credits;
 #  - the app, signed in as that account, once the server answers.
 # It sets `home`, `server_log` and `app` (the app's process id); everything stops on exit.
 # QUELM_APP_ENV (KEY=VALUE ...) adds to the app's environment; the app's stderr goes to
 # "$home/app.log".
+
+if [[ -z "${QUELM_IN_BENCH_DESKTOP:-}" ]]; then
+  scripts/lib/install-deps.sh build desktop devserver
+  scripts/lib/prepare-data.sh
+  cmake --preset release >/dev/null
+  cmake --build --preset release --target quelm quelm-devserver >/dev/null
+  QUELM_IN_BENCH_DESKTOP=1 exec scripts/lib/desktop-session.sh "$0" "$@"
+fi
 
 dict=${QUELM_DICT_DIR:-"${XDG_CACHE_HOME:-$HOME/.cache}/quelm/dict"}
 home=$(mktemp -d)
