@@ -3,6 +3,7 @@
 #include <QIconEngine>
 #include <QImage>
 #include <QPainter>
+#include <QPixmapCache>
 #include <QSvgRenderer>
 
 namespace {
@@ -59,7 +60,7 @@ public:
     void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override
     {
         const qreal dpr = painter->device() ? painter->device()->devicePixelRatioF() : 1.0;
-        painter->drawImage(rect, render(rect.size(), dpr, mode, state));
+        painter->drawPixmap(rect, scaledPixmap(rect.size(), mode, state, dpr));
     }
 
     QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override
@@ -67,11 +68,26 @@ public:
         return scaledPixmap(size, mode, state, 1.0);
     }
 
+    // Drawn once per size, ratio, mode and state, then taken from the pixmap cache: icons
+    // that repaint often, like a spinning one, do not parse their artwork again each frame.
     QPixmap scaledPixmap(const QSize& size, QIcon::Mode mode, QIcon::State state,
                          qreal scale) override
     {
-        QPixmap pixmap = QPixmap::fromImage(render(size, scale, mode, state));
-        pixmap.setDevicePixelRatio(scale);
+        const QString key =
+            QStringLiteral("quelm-icon:%1:%2:%3x%4:%5:%6:%7")
+                .arg(_svgPath.isEmpty() ? QString::number(_source.cacheKey()) : _svgPath)
+                .arg(_color.rgba(), 8, 16)
+                .arg(size.width())
+                .arg(size.height())
+                .arg(scale)
+                .arg(int(mode))
+                .arg(int(state));
+        QPixmap pixmap;
+        if (!QPixmapCache::find(key, &pixmap)) {
+            pixmap = QPixmap::fromImage(render(size, scale, mode, state));
+            pixmap.setDevicePixelRatio(scale);
+            QPixmapCache::insert(key, pixmap);
+        }
         return pixmap;
     }
 

@@ -1,4 +1,5 @@
 #include "theme/quelm_card.h"
+#include "theme/quelm_icons.h"
 #include "theme/quelm_primary_button.h"
 #include "theme/quelm_ripple.h"
 #include "theme/quelm_shadow_cache.h"
@@ -46,9 +47,9 @@ bool looksLike(const QColor& actual, QRgb top, const QColor& bottom)
     const auto near = [a](int actualValue, int topValue, int bottomValue) {
         return std::abs(actualValue - (topValue * a + bottomValue * (1 - a))) <= 1.0;
     };
-    return near(actual.red(), qRed(top), bottom.red()) &&
-           near(actual.green(), qGreen(top), bottom.green()) &&
-           near(actual.blue(), qBlue(top), bottom.blue());
+    return near(actual.red(), qRed(top), bottom.red())
+           && near(actual.green(), qGreen(top), bottom.green())
+           && near(actual.blue(), qBlue(top), bottom.blue());
 }
 
 } // namespace
@@ -58,6 +59,29 @@ class TestQuelmBlocks : public QObject {
 
 private slots:
     void initTestCase() { installQuelmTheme(); }
+
+    // Icons come from a cache: the same artwork in another colour or mode is its own picture.
+    void tintedIconsKeepTheirColoursAndModes()
+    {
+        // The most opaque pixel of the icon drawn at 48 px.
+        const auto strongest = [](const QColor& tint, QIcon::Mode mode) {
+            const QImage image =
+                quelmIcon(QuelmIconName::check, tint).pixmap(QSize(48, 48), 1.0, mode).toImage();
+            QRgb best = 0;
+            for (int y = 0; y < image.height(); ++y) {
+                for (int x = 0; x < image.width(); ++x) {
+                    if (qAlpha(image.pixel(x, y)) > qAlpha(best))
+                        best = image.pixel(x, y);
+                }
+            }
+            return QColor::fromRgba(best);
+        };
+        for (int round = 0; round < 2; ++round) {
+            QCOMPARE(strongest(Qt::red, QIcon::Normal), QColor(Qt::red));
+            QCOMPARE(strongest(Qt::blue, QIcon::Normal), QColor(Qt::blue));
+            QCOMPARE_LT(strongest(Qt::red, QIcon::Disabled).alpha(), 255 / 2);
+        }
+    }
 
     // Across a straight edge a blurred shadow fades like the Gaussian's integral, whatever
     // shortcuts the blur takes.
