@@ -32,8 +32,8 @@ MainWindow::MainWindow(QWidget* parent)
 
 void MainWindow::prepareAndShowWhenReady(const QString& title)
 {
-    setWindowState(windowState() &
-                   ~(Qt::WindowFullScreen | Qt::WindowMaximized | Qt::WindowMinimized));
+    setWindowState(windowState()
+                   & ~(Qt::WindowFullScreen | Qt::WindowMaximized | Qt::WindowMinimized));
     setMinimumSize(minimumLogicalSize);
     resize(initialSize);
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
