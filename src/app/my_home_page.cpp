@@ -37,12 +37,15 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <utility>
+
 using namespace std::chrono_literals;
 
 namespace {
 
 // The window leaves the picture before the screen is frozen for the selection.
 constexpr auto hideBeforeCapture = 200ms;
+constexpr auto startWithoutFrameAfter = 1s;
 
 QString screenshotFolder()
 {
@@ -118,9 +121,13 @@ MyHomePage::~MyHomePage()
 // --- Start: tray, speech, hotkeys, first-run guide ---------------------------------------
 
 // Tray, speech and hotkeys wait until the window's first frame is on screen, so it shows at once.
+// A window that is not painted soon (on another workspace, say) still gets them shortly.
 void MyHomePage::_startAfterFirstFrame()
 {
-    const auto start = [this] {
+    auto started = std::make_shared<bool>(false);
+    const auto start = [this, started] {
+        if (std::exchange(*started, true))
+            return;
         fireAndForget(_start(), QStringLiteral("Translate page start failed: "));
     };
     MainWindow& window = _context.mainWindow();
@@ -136,6 +143,7 @@ void MyHomePage::_startAfterFirstFrame()
             start();
         },
         Qt::SingleShotConnection);
+    QTimer::singleShot(startWithoutFrameAfter, this, start);
 }
 
 QCoro::Task<> MyHomePage::_start()

@@ -28,7 +28,7 @@ QByteArray answerWithWord(const char* original)
 
 // The translate page in a window, with fake platform services and a scripted server.
 struct Fixture {
-    Fixture()
+    explicit Fixture(bool showWindow = true)
         : platform(fakePlatformServices())
         , hotkeys(static_cast<FakeGlobalHotkeys*>(platform.hotkeys.get()))
         , clipboard(static_cast<FakeClipboardText*>(platform.clipboard.get()))
@@ -40,7 +40,8 @@ struct Fixture {
         context.preferences().setValue("onboarding_seen_v1", true);
         page = new MyHomePage(context, QStringLiteral("青岚"));
         window.navigator().setRoot(page);
-        window.show();
+        if (showWindow)
+            window.show();
         // Hotkeys are registered once the page has started.
         QTRY_COMPARE(hotkeys->registered().size(), 2);
     }
@@ -78,6 +79,15 @@ private slots:
         QCOMPARE(f.state().statusText,
                  QStringLiteral("快捷键已就绪\n截图: Ctrl+Alt+Shift+M\n划词: Ctrl+Alt+Shift+C"));
         QCOMPARE(f.state().statusTone, StatusTone::idle);
+    }
+
+    // The page starts after the window's first frame, or a little later when nothing paints
+    // (a window on another workspace): the hotkeys work either way.
+    void hotkeysStartWithoutAPaintedWindow()
+    {
+        Fixture f(false);
+        QVERIFY(!f.window.isVisible());
+        QCOMPARE(f.window.paintedFrames(), 0u);
     }
 
     void clipboardWithoutTextClearsTheResult()
