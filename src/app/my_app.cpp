@@ -25,6 +25,7 @@ MyApp::MyApp(AppContext& context)
     installToolkitTranslations(app, interfaceLocale);
     installQuelmTheme();
     preferSimplifiedChineseFonts();
+    refreshLookOfExistingWindows();
     _context.mainWindow().navigator().setRoot(buildHome());
 }
 

@@ -3,6 +3,7 @@
 #include "theme/quelm_style.h"
 
 #include <QApplication>
+#include <QEvent>
 #include <QPalette>
 
 namespace {
@@ -52,4 +53,14 @@ void installQuelmTheme()
     QApplication::setStyle(new QuelmStyle);
     QApplication::setPalette(quelmPalette());
     QApplication::setFont(quelmAppFont());
+}
+
+void refreshLookOfExistingWindows()
+{
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        QEvent fontChange(QEvent::ApplicationFontChange);
+        QApplication::sendEvent(window, &fontChange);
+        QEvent paletteChange(QEvent::ApplicationPaletteChange);
+        QApplication::sendEvent(window, &paletteChange);
+    }
 }

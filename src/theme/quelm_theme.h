@@ -24,3 +24,8 @@
 // Installs the app-wide style, palette and font; the app root calls it once. Standard widgets
 // that need more of the look get it from quelm_widget_styles.h.
 void installQuelmTheme();
+
+// Before the event loop runs, Qt does not hand application-wide font and palette changes to
+// widgets that exist already. The app root calls this once its look is installed, so a window
+// made earlier takes it up now instead of at its first show, halfway through the first layout.
+void refreshLookOfExistingWindows();

@@ -60,6 +60,30 @@ class TestQuelmBlocks : public QObject {
 private slots:
     void initTestCase() { installQuelmTheme(); }
 
+    // Before the event loop runs, a window made earlier keeps the old look unless it is handed on.
+    void windowsMadeBeforeTheLookTakeItUp()
+    {
+        const QFont appFont = QApplication::font();
+        const QPalette appPalette = QApplication::palette();
+        QWidget window;
+        auto* label = new QLabel(&window);
+
+        QFont font = appFont;
+        font.setPixelSize(31);
+        QPalette palette = appPalette;
+        palette.setColor(QPalette::Window, Qt::darkCyan);
+        QApplication::setFont(font);
+        QApplication::setPalette(palette);
+        refreshLookOfExistingWindows();
+        const int pixelSize = label->font().pixelSize();
+        const QColor background = label->palette().color(QPalette::Window);
+        QApplication::setFont(appFont);
+        QApplication::setPalette(appPalette);
+
+        QCOMPARE(pixelSize, 31);
+        QCOMPARE(background, QColor(Qt::darkCyan));
+    }
+
     // Icons come from a cache: the same artwork in another colour or mode is its own picture.
     void tintedIconsKeepTheirColoursAndModes()
     {
