@@ -57,6 +57,18 @@ QStringList GlobalHotkeyBook::identifiers() const
     return identifiers;
 }
 
+std::optional<QString> GlobalHotkeyBook::releaseEach(
+    const std::function<std::optional<QString>(const QString&)>& release) const
+{
+    std::optional<QString> firstError;
+    for (const QString& identifier : identifiers()) {
+        const auto error = release(identifier);
+        if (error && !firstError)
+            firstError = error;
+    }
+    return firstError;
+}
+
 void GlobalHotkeyBook::deliverPress(const QString& identifier, QObject* context) const
 {
     const auto found = _entries.find(identifier);
@@ -68,4 +80,14 @@ void GlobalHotkeyBook::deliverPress(const QString& identifier, QObject* context)
 QString globalHotkeysUnavailableError(const QString& reason)
 {
     return QStringLiteral("Global hotkeys are unavailable: ") + reason;
+}
+
+QString lockModifierHotkeyError()
+{
+    return QStringLiteral("CapsLock and Fn cannot be part of a global hotkey");
+}
+
+QString unusableKeyHotkeyError(quint32 usageCode)
+{
+    return QStringLiteral("Key 0x%1 cannot be used in a global hotkey").arg(usageCode, 0, 16);
 }

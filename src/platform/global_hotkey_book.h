@@ -22,6 +22,10 @@ public:
     bool contains(const QString& identifier) const;
     QStringList identifiers() const;
 
+    // Runs `release` for every identifier held, going on after a failure; the first failure.
+    std::optional<QString> releaseEach(
+        const std::function<std::optional<QString>(const QString&)>& release) const;
+
     // Hands the press to the identifier's callback through `context`'s event loop, so the
     // callback may register or unregister hotkeys and never runs after `context` is gone.
     void deliverPress(const QString& identifier, QObject* context) const;
@@ -39,3 +43,7 @@ bool sameKeyCombination(const HotKey& a, const HotKey& b);
 
 // The description a backend gives when its platform has no hotkey service at all.
 QString globalHotkeysUnavailableError(const QString& reason);
+
+// The descriptions every backend gives for a combination no platform can hold.
+QString lockModifierHotkeyError();
+QString unusableKeyHotkeyError(quint32 usageCode);

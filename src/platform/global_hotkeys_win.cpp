@@ -38,11 +38,10 @@ std::optional<QString> WindowsGlobalHotkeys::registerHotKey(const HotKey& hotKey
 {
     const auto modifiers = windowsModifierFlags(hotKey.modifiers);
     if (!modifiers)
-        return QStringLiteral("CapsLock and Fn cannot be part of a global hotkey");
+        return lockModifierHotkeyError();
     const auto virtualKey = windowsVirtualKeyForUsage(hotKey.usageCode);
     if (!virtualKey)
-        return QStringLiteral("Key 0x%1 cannot be used in a global hotkey")
-            .arg(hotKey.usageCode, 0, 16);
+        return unusableKeyHotkeyError(hotKey.usageCode);
     if (const auto conflict = _book.conflictWith(hotKey))
         return conflict;
     const int id = unusedHotKeyId();
@@ -71,13 +70,8 @@ std::optional<QString> WindowsGlobalHotkeys::unregisterHotKey(const QString& ide
 
 std::optional<QString> WindowsGlobalHotkeys::unregisterAll()
 {
-    std::optional<QString> firstError;
-    for (const QString& identifier : _book.identifiers()) {
-        const auto error = unregisterHotKey(identifier);
-        if (error && !firstError)
-            firstError = error;
-    }
-    return firstError;
+    return _book.releaseEach(
+        [this](const QString& identifier) { return unregisterHotKey(identifier); });
 }
 
 int WindowsGlobalHotkeys::unusedHotKeyId() const

@@ -61,11 +61,10 @@ std::optional<QString> X11GlobalHotkeys::registerHotKey(const HotKey& hotKey,
 {
     const auto modifiers = x11ModifierMask(hotKey.modifiers);
     if (!modifiers)
-        return QStringLiteral("CapsLock and Fn cannot be part of a global hotkey");
+        return lockModifierHotkeyError();
     const auto keysym = x11KeysymForUsage(hotKey.usageCode);
     if (!keysym)
-        return QStringLiteral("Key 0x%1 cannot be used in a global hotkey")
-            .arg(hotKey.usageCode, 0, 16);
+        return unusableKeyHotkeyError(hotKey.usageCode);
     if (!_connection)
         return globalHotkeysUnavailableError(QStringLiteral("no X11 display connection"));
     if (const auto conflict = _book.conflictWith(hotKey))
@@ -96,13 +95,8 @@ std::optional<QString> X11GlobalHotkeys::unregisterHotKey(const QString& identif
 
 std::optional<QString> X11GlobalHotkeys::unregisterAll()
 {
-    std::optional<QString> firstError;
-    for (const QString& identifier : _book.identifiers()) {
-        const auto error = unregisterHotKey(identifier);
-        if (error && !firstError)
-            firstError = error;
-    }
-    return firstError;
+    return _book.releaseEach(
+        [this](const QString& identifier) { return unregisterHotKey(identifier); });
 }
 
 std::optional<QString> X11GlobalHotkeys::keycodesFor(quint32 keysym,
