@@ -35,12 +35,15 @@ void boxBlurLine(uchar* data, int count, qsizetype stride, int radius, std::vect
     scratch.assign(static_cast<size_t>(count), 0);
     for (int i = 0; i < count; ++i)
         scratch[static_cast<size_t>(i)] = data[i * stride];
+    // The mean as a multiplication in 16.16 fixed point: a division per pixel would cost more
+    // than all the rest of the blur.
     const int width = 2 * radius + 1;
+    const int reciprocal = ((1 << 16) + width / 2) / width;
     int sum = 0;
     for (int i = 0; i <= radius && i < count; ++i)
         sum += scratch[static_cast<size_t>(i)];
     for (int i = 0; i < count; ++i) {
-        data[i * stride] = static_cast<uchar>((sum + width / 2) / width);
+        data[i * stride] = static_cast<uchar>(std::min(255, (sum * reciprocal + (1 << 15)) >> 16));
         const int entering = i + radius + 1;
         const int leaving = i - radius;
         if (entering < count)
@@ -137,10 +140,17 @@ QuelmShadowPixmap cachedQuelmShadow(QSize boxSize, qreal radius, qreal blurRadiu
     // blurs alike; the template box has one such row and column between its corners.
     const int reach = quelmShadowBlurReach(blurRadius);
     const int corner = static_cast<int>(std::ceil(radius)) + reach;
+    // A box too narrow or too short for that keeps its own size along that side.
     const int templateSide = 2 * corner + 1;
-    if (boxSize.width() < templateSide || boxSize.height() < templateSide)
+    const bool sliceAcross = boxSize.width() >= templateSide;
+    const bool sliceDown = boxSize.height() >= templateSide;
+    if (!sliceAcross && !sliceDown)
         return {cachedRender(boxSize, radius, blurRadius, color, dpr), QMargins()};
     const int slice = corner + reach;
-    return {cachedRender(QSize(templateSide, templateSide), radius, blurRadius, color, dpr),
-            QMargins(slice, slice, slice, slice)};
+    const QSize templateBox(sliceAcross ? templateSide : boxSize.width(),
+                            sliceDown ? templateSide : boxSize.height());
+    const int across = sliceAcross ? slice : 0;
+    const int down = sliceDown ? slice : 0;
+    return {cachedRender(templateBox, radius, blurRadius, color, dpr),
+            QMargins(across, down, across, down)};
 }

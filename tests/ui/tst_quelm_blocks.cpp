@@ -144,6 +144,8 @@ private slots:
         QTest::newRow("1x wide card") << 1.0 << QSize(360, 140);
         QTest::newRow("2x tall card") << 2.0 << QSize(150, 420);
         QTest::newRow("1.5x, one template wide") << 1.5 << QSize(169, 169);
+        QTest::newRow("1x, wide but too short to slice down") << 1.0 << QSize(360, 90);
+        QTest::newRow("2x, tall but too narrow to slice across") << 2.0 << QSize(100, 420);
     }
     void slicedShadowMatchesFullBlur()
     {
