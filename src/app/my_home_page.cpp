@@ -77,12 +77,12 @@ MyHomePage::MyHomePage(AppContext& context, const QString& title, QWidget* paren
     : QWidget(parent)
     , _context(context)
     , _translationService(context.apiClient(), context.preferences())
-    , _view(new TranslatePageView(title, this))
     , _screenshotHotKey{QStringLiteral("captureAndTranslate"), defaultScreenshotHotKey(),
                         &MyHomePage::_handleScreenshotHotKeyPressed, "screenshot"}
     , _clipboardHotKey{QStringLiteral("clipboardTranslate"), defaultClipboardHotKey(),
                        &MyHomePage::_handleClipboardHotKeyPressed, "clipboard"}
 {
+    _view = new TranslatePageView(title, _viewState(), this);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(_view);
@@ -108,7 +108,6 @@ MyHomePage::MyHomePage(AppContext& context, const QString& title, QWidget* paren
             &MyHomePage::_refreshView);
     connect(&_context.mainTabController(), &MainTabController::changed, this,
             &MyHomePage::_refreshView);
-    _refreshView();
     _startAfterFirstFrame();
 }
 
@@ -461,6 +460,11 @@ void MyHomePage::_updateReadyStatus()
 
 void MyHomePage::_refreshView()
 {
+    _view->setState(_viewState());
+}
+
+TranslatePageViewState MyHomePage::_viewState() const
+{
     const UserProvider& user = _context.userProvider();
     const SystemConfigProvider& config = _context.systemConfigProvider();
     TranslatePageViewState state;
@@ -484,7 +488,7 @@ void MyHomePage::_refreshView()
         jsonMemberText(credit, "subscription_plan").value_or(QStringLiteral("free")));
     state.selectedTabIndex = _context.mainTabController().index();
     state.phoneticScheme = config.phoneticScheme();
-    _view->setState(state);
+    return state;
 }
 
 void MyHomePage::_openDrawerEntry(DrawerEntry entry)

@@ -66,6 +66,7 @@ private:
     void _setStatus(const QString& text, StatusTone tone);
     void _updateReadyStatus();
     void _refreshView();
+    TranslatePageViewState _viewState() const;
     void _openDrawerEntry(DrawerEntry entry);
 
     QCoro::Task<> _splitPhrase(WordViewModel word);
@@ -76,7 +77,7 @@ private:
 
     AppContext& _context;
     TranslationService _translationService;
-    TranslatePageView* _view;
+    TranslatePageView* _view = nullptr;
 
     QString _statusText;
     StatusTone _statusTone = StatusTone::idle;

@@ -22,8 +22,10 @@ constexpr int badgeMargin = 20;
 
 } // namespace
 
-TranslatePageView::TranslatePageView(const QString& title, QWidget* parent)
+TranslatePageView::TranslatePageView(const QString& title, const TranslatePageViewState& initial,
+                                     QWidget* parent)
     : QWidget(parent)
+    , _state(initial)
     , _menuButton(new QuelmIconButton(quelmIcon(QuelmIconName::menu, Qt::black), QString()))
     , _appIcon(new AppIconButton)
     , _statusPanel(new StatusPanel)

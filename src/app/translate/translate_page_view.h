@@ -25,7 +25,9 @@ class TranslatePageView : public QWidget {
     Q_OBJECT
 
 public:
-    explicit TranslatePageView(const QString& title, QWidget* parent = nullptr);
+    // Starts out drawing `initial`, so nothing is built twice.
+    explicit TranslatePageView(const QString& title, const TranslatePageViewState& initial = {},
+                               QWidget* parent = nullptr);
 
     void setState(const TranslatePageViewState& state);
     const TranslatePageViewState& state() const { return _state; }
