@@ -2,10 +2,19 @@
 
 SystemTrayIcon::SystemTrayIcon(QObject* parent)
     : TrayIcon(parent)
-    , _icon(this)
 {
-    _icon.setContextMenu(&_menu);
-    connect(&_icon, &QSystemTrayIcon::activated, this, &SystemTrayIcon::reportActivation);
+}
+
+QSystemTrayIcon& SystemTrayIcon::systemIcon()
+{
+    if (!_icon) {
+        // A child as well, so it can be found; the pointer deletes it before the menu goes.
+        _icon = std::make_unique<QSystemTrayIcon>(this);
+        _icon->setContextMenu(&_menu);
+        connect(_icon.get(), &QSystemTrayIcon::activated, this,
+                &SystemTrayIcon::reportActivation);
+    }
+    return *_icon;
 }
 
 bool SystemTrayIcon::isAvailable() const
@@ -15,12 +24,12 @@ bool SystemTrayIcon::isAvailable() const
 
 void SystemTrayIcon::setIcon(const QIcon& icon)
 {
-    _icon.setIcon(icon);
+    systemIcon().setIcon(icon);
 }
 
 void SystemTrayIcon::setToolTip(const QString& text)
 {
-    _icon.setToolTip(text);
+    systemIcon().setToolTip(text);
 }
 
 void SystemTrayIcon::setMenu(const QList<TrayMenuEntry>& entries)
@@ -40,7 +49,7 @@ void SystemTrayIcon::setMenu(const QList<TrayMenuEntry>& entries)
 
 void SystemTrayIcon::setVisible(bool visible)
 {
-    _icon.setVisible(visible);
+    systemIcon().setVisible(visible);
 }
 
 void SystemTrayIcon::reportActivation(QSystemTrayIcon::ActivationReason reason)

@@ -5,7 +5,10 @@
 #include <QMenu>
 #include <QSystemTrayIcon>
 
-// The tray icon through QSystemTrayIcon.
+#include <memory>
+
+// The tray icon through QSystemTrayIcon. That is made on first use: making it asks the desktop
+// over D-Bus which kind of tray it has, and start-up need not wait for the answer.
 class SystemTrayIcon final : public TrayIcon {
     Q_OBJECT
 
@@ -19,8 +22,9 @@ public:
     void setVisible(bool visible) override;
 
 private:
+    QSystemTrayIcon& systemIcon();
     void reportActivation(QSystemTrayIcon::ActivationReason reason);
 
     QMenu _menu;
-    QSystemTrayIcon _icon;
+    std::unique_ptr<QSystemTrayIcon> _icon;
 };
