@@ -11,8 +11,7 @@ QSystemTrayIcon& SystemTrayIcon::systemIcon()
         // A child as well, so it can be found; the pointer deletes it before the menu goes.
         _icon = std::make_unique<QSystemTrayIcon>(this);
         _icon->setContextMenu(&_menu);
-        connect(_icon.get(), &QSystemTrayIcon::activated, this,
-                &SystemTrayIcon::reportActivation);
+        connect(_icon.get(), &QSystemTrayIcon::activated, this, &SystemTrayIcon::reportActivation);
     }
     return *_icon;
 }
