@@ -1,5 +1,6 @@
 #include "theme/quelm_icons.h"
 
+#include <QHash>
 #include <QIconEngine>
 #include <QImage>
 #include <QPainter>
@@ -126,7 +127,13 @@ private:
 
 QIcon quelmIcon(QuelmIconName name, const QColor& color)
 {
-    return QIcon(new TintedIconEngine(resourcePath(name), {}, color));
+    // One icon per artwork and colour, shared by every copy. A tinted copy caches its pixmaps
+    // under its source's key, so that key must not change with every new widget showing it.
+    static QHash<std::pair<int, QRgb>, QIcon> icons;
+    QIcon& icon = icons[{int(name), color.rgba()}];
+    if (icon.isNull())
+        icon = QIcon(new TintedIconEngine(resourcePath(name), {}, color));
+    return icon;
 }
 
 QIcon quelmTintedIcon(const QIcon& icon, const QColor& color)

@@ -107,6 +107,17 @@ private slots:
         }
     }
 
+    // Every new card tints a new copy of its icons; those copies must draw from the cache, or
+    // it fills up with pictures of the same artwork.
+    void tintedCopiesOfAnIconShareTheirPictures()
+    {
+        const auto tintedPixmap = [] {
+            return quelmTintedIcon(quelmIcon(QuelmIconName::volume, Qt::black), Qt::darkRed)
+                .pixmap(QSize(24, 24));
+        };
+        QCOMPARE(tintedPixmap().cacheKey(), tintedPixmap().cacheKey());
+    }
+
     // Across a straight edge a blurred shadow fades like the Gaussian's integral, whatever
     // shortcuts the blur takes.
     void shadowEdgeFadesLikeAGaussian_data()
