@@ -9,6 +9,7 @@
 #include "platform/platform_services.h"
 #include "services/api_client.h"
 #include "services/database_service.h"
+#include "services/token_store.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -85,6 +86,7 @@ int main(int argc, char* argv[])
 
     MainWindow window;
     window.prepareAndShowWhenReady(MarketConfig::appTitle());
+    ApiClient::instance().tokenStore().holdUntil(window.firstFrame());
     QObject::connect(&window, &MainWindow::closed, &app, &QApplication::quit);
 
     PlatformServices platform = createPlatformServices();

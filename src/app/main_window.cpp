@@ -16,6 +16,7 @@ namespace {
 
 // Long enough for the slowest first show; a second start never waits forever.
 constexpr std::chrono::seconds readyTimeout{30};
+constexpr std::chrono::seconds firstFrameAtTheLatest{1};
 
 const auto framePaintedEvent = static_cast<QEvent::Type>(QEvent::registerEventType());
 
@@ -28,6 +29,8 @@ MainWindow::MainWindow(QWidget* parent)
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(_navigator);
+    _firstFrame.start();
+    QTimer::singleShot(firstFrameAtTheLatest, this, &MainWindow::_finishFirstFrame);
 }
 
 void MainWindow::prepareAndShowWhenReady(const QString& title)
@@ -92,8 +95,15 @@ bool MainWindow::event(QEvent* event)
     if (event->type() != framePaintedEvent)
         return QWidget::event(event);
     _frameNoticePending = false;
+    _finishFirstFrame();
     emit framePainted(_paintedFrames);
     return true;
+}
+
+void MainWindow::_finishFirstFrame()
+{
+    if (!_firstFrame.future().isFinished())
+        _firstFrame.finish();
 }
 
 void MainWindow::closeEvent(QCloseEvent* event)

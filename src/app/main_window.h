@@ -2,6 +2,8 @@
 
 #include <QCoro/QCoroTask>
 
+#include <QFuture>
+#include <QPromise>
 #include <QWidget>
 
 class Navigator;
@@ -25,6 +27,10 @@ public:
     bool isReady() const { return _ready; }
     // Paint passes of the window so far, the one running included.
     quint64 paintedFrames() const { return _paintedFrames; }
+    // Finishes once the first frame is on screen, or a second after start-up when the window
+    // is not painted by then (on another workspace, say). Start-up work that the first frame
+    // does not need waits for it, so the window shows at once.
+    QFuture<void> firstFrame() const { return _firstFrame.future(); }
 
     void setPreventClose(bool prevent) { _preventClose = prevent; }
     bool isPreventClose() const { return _preventClose; }
@@ -36,8 +42,7 @@ public:
 signals:
     // Emitted once, when the window has been shown and focused for the first time.
     void mainWindowReady();
-    // Right after paint pass number `frame` (from 1) has reached the screen. Work
-    // that the first frame does not need waits for frame 1, so the window shows at once.
+    // Right after paint pass number `frame` (from 1) has reached the screen.
     void framePainted(quint64 frame);
     // Emitted when the window really closed (close prevention off); the program then ends.
     void closed();
@@ -49,10 +54,12 @@ protected:
 
 private:
     void onWindowClose(QCloseEvent* event);
+    void _finishFirstFrame();
 
     Navigator* _navigator;
     bool _ready = false;
     bool _preventClose = false;
     quint64 _paintedFrames = 0;
     bool _frameNoticePending = false;
+    QPromise<void> _firstFrame;
 };

@@ -29,6 +29,7 @@
 #include "widgets/onboarding_dialog.h"
 #include "widgets/sign_in_prompt_dialog.h"
 
+#include <QCoroFuture>
 #include <QCoroTimer>
 #include <QDateTime>
 #include <QDir>
@@ -45,7 +46,6 @@ namespace {
 
 // The window leaves the picture before the screen is frozen for the selection.
 constexpr auto hideBeforeCapture = 200ms;
-constexpr auto startWithoutFrameAfter = 1s;
 
 QString screenshotFolder()
 {
@@ -108,7 +108,9 @@ MyHomePage::MyHomePage(AppContext& context, const QString& title, QWidget* paren
             &MyHomePage::_refreshView);
     connect(&_context.mainTabController(), &MainTabController::changed, this,
             &MyHomePage::_refreshView);
-    _startAfterFirstFrame();
+    QTimer::singleShot(0, this, [this] {
+        fireAndForget(_start(), QStringLiteral("Translate page start failed: "));
+    });
 }
 
 MyHomePage::~MyHomePage()
@@ -119,35 +121,19 @@ MyHomePage::~MyHomePage()
 
 // --- Start: tray, speech, hotkeys, first-run guide ---------------------------------------
 
-// Tray, speech and hotkeys wait until the window's first frame is on screen, so it shows at once.
-// A window that is not painted soon (on another workspace, say) still gets them shortly.
-void MyHomePage::_startAfterFirstFrame()
-{
-    auto started = std::make_shared<bool>(false);
-    const auto start = [this, started] {
-        if (std::exchange(*started, true))
-            return;
-        fireAndForget(_start(), QStringLiteral("Translate page start failed: "));
-    };
-    MainWindow& window = _context.mainWindow();
-    if (window.paintedFrames() > 0) {
-        QTimer::singleShot(0, this, start);
-        return;
-    }
-    connect(
-        &window, &MainWindow::framePainted, this,
-        [start] {
-            // Start-up measurements (bench/startup.sh) time the program up to this line.
-            debugLog(QStringLiteral("Translate page first painted"));
-            start();
-        },
-        Qt::SingleShotConnection);
-    QTimer::singleShot(startWithoutFrameAfter, this, start);
-}
-
+// Tray, speech and hotkeys wait for the window's first frame, so it shows at once.
 QCoro::Task<> MyHomePage::_start()
 {
     QPointer self = this;
+    MainWindow& window = _context.mainWindow();
+    if (const QFuture<void> firstFrame = window.firstFrame(); !firstFrame.isFinished()) {
+        co_await firstFrame;
+        if (!self)
+            co_return;
+        // Start-up measurements (bench/startup.sh) time the program up to this line.
+        if (window.paintedFrames() > 0)
+            debugLog(QStringLiteral("Translate page first painted"));
+    }
     fireAndForget(_initTray(), QStringLiteral("Tray set-up failed: "));
     _initTts();
     co_await _registerHotkey();

@@ -41,7 +41,6 @@ public:
 private:
     struct HotKeySlot;
 
-    void _startAfterFirstFrame();
     // Writes a timing mark once the next frame, which shows the view as it is now, is painted.
     void _timingMarkWhenPainted(const char* mark);
     QCoro::Task<> _start();

@@ -3,6 +3,7 @@
 #include "config/market_config.h"
 #include "core/log.h"
 
+#include <QCoro/QCoroFuture>
 #include <QCoro/QCoroSignal>
 #include <qt6keychain/keychain.h>
 
@@ -40,6 +41,14 @@ QString KeychainTokenStore::_unavailableMessage(const QString& detail)
 
 QCoro::Task<KeychainTokenStore::JobOutcome> KeychainTokenStore::_run(QKeychain::Job* job)
 {
+    if (const QFuture<void> storeReady = ready(); !storeReady.isFinished()) {
+        QPointer self = this;
+        co_await storeReady;
+        if (!self) {
+            delete job;
+            co_return JobOutcome{false, QKeychain::OtherError, QStringLiteral("store closed"), {}};
+        }
+    }
     // The job deletes itself once finished; a job that never finishes is left to the keychain.
     job->setInsecureFallback(false);
     QPointer<QKeychain::Job> guard = job;

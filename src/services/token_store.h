@@ -4,6 +4,7 @@
 
 #include <QCoro/QCoroTask>
 
+#include <QFuture>
 #include <QString>
 
 #include <optional>
@@ -33,4 +34,16 @@ public:
     virtual QCoro::Task<> remove(QString key) = 0;
     // Absent when the store can be used; otherwise the message to show instead of signing in.
     virtual QCoro::Task<std::optional<QString>> unavailableReason() = 0;
+
+    // Work on the store waits until `ready` has finished. Start-up passes the window's first
+    // frame: the platform store's first job loads libraries, opens a bus connection and may
+    // ask the user to unlock the store, and the first frame should wait for none of that.
+    void holdUntil(QFuture<void> ready) { _ready = std::move(ready); }
+
+protected:
+    // What implementations wait for before touching the store; finished unless held.
+    QFuture<void> ready() const { return _ready; }
+
+private:
+    QFuture<void> _ready = QtFuture::makeReadyFuture();
 };

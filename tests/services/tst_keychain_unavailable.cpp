@@ -2,8 +2,11 @@
 #include "services/keychain_token_store.h"
 #include "temp_home.h"
 
+#include <QElapsedTimer>
+#include <QPromise>
 #include <QSettings>
 #include <QTest>
+#include <QTimer>
 
 using namespace std::chrono_literals;
 
@@ -41,6 +44,25 @@ private slots:
         QCOMPARE(awaitTask(store.read(QStringLiteral("jwt_token")), 20s), std::nullopt);
         const QSettings plain(preferences, QSettings::IniFormat);
         QVERIFY(!plain.contains(QStringLiteral("jwt_token")));
+    }
+
+    // Start-up holds the store until the first frame: nothing reaches the store before that.
+    void heldStoreWaitsUntilReleased()
+    {
+        TempHome home;
+        KeychainTokenStore store(
+            std::make_unique<QSettings>(home.filePath(QStringLiteral("prefs.conf")),
+                                        QSettings::IniFormat),
+            QStringLiteral("QuelmTest"), 5s);
+        QPromise<void> firstFrame;
+        firstFrame.start();
+        store.holdUntil(firstFrame.future());
+        QElapsedTimer clock;
+        clock.start();
+        QTimer::singleShot(300ms, [&firstFrame] { firstFrame.finish(); });
+
+        QCOMPARE(awaitTask(store.read(QStringLiteral("jwt_token")), 20s), std::nullopt);
+        QCOMPARE_GE(clock.elapsed(), 300);
     }
 };
 
