@@ -111,6 +111,13 @@ MyHomePage::MyHomePage(AppContext& context, const QString& title, QWidget* paren
     QTimer::singleShot(0, this, [this] {
         fireAndForget(_start(), QStringLiteral("Translate page start failed: "));
     });
+    if (_context.mainWindow().paintedFrames() == 0) {
+        // Start-up measurements (bench/startup.sh) time the program up to this line.
+        connect(
+            &_context.mainWindow(), &MainWindow::framePainted, this,
+            [] { debugLog(QStringLiteral("Translate page first painted")); },
+            Qt::SingleShotConnection);
+    }
 }
 
 MyHomePage::~MyHomePage()
@@ -125,15 +132,9 @@ MyHomePage::~MyHomePage()
 QCoro::Task<> MyHomePage::_start()
 {
     QPointer self = this;
-    MainWindow& window = _context.mainWindow();
-    if (const QFuture<void> firstFrame = window.firstFrame(); !firstFrame.isFinished()) {
-        co_await firstFrame;
-        if (!self)
-            co_return;
-        // Start-up measurements (bench/startup.sh) time the program up to this line.
-        if (window.paintedFrames() > 0)
-            debugLog(QStringLiteral("Translate page first painted"));
-    }
+    co_await _context.mainWindow().firstFrame();
+    if (!self)
+        co_return;
     fireAndForget(_initTray(), QStringLiteral("Tray set-up failed: "));
     _initTts();
     co_await _registerHotkey();
