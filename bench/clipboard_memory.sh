@@ -16,11 +16,7 @@ translations() { grep -c 'POST /api/translate/text 200' "$server_log" || true; }
 rss_mb() { awk '/^VmRSS/ { printf "%.1f", $2 / 1024 }' "/proc/$app/status"; }
 
 for i in $(seq "$count"); do
-  xdotool key ctrl+alt+shift+c
-  for _ in $(seq 200); do
-    [[ $(translations) -ge $i ]] && break
-    sleep 0.02
-  done
+  press_clipboard_hotkey_until translations "$i"
   if [[ $i -eq 50 ]]; then
     sleep 1
     after50=$(rss_mb)

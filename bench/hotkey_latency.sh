@@ -26,15 +26,7 @@ echo "text: $(wc -w <<<"$words") words"
 
 results() { grep -c 'quelm.timing: result painted' "$home/app.log" || true; }
 for i in $(seq "$presses"); do
-  xdotool key ctrl+alt+shift+c
-  for _ in $(seq 500); do
-    [[ $(results) -ge $i ]] && break
-    sleep 0.02
-  done
-  if [[ $(results) -lt $i ]]; then
-    echo "press $i got no result painted within 10 s" >&2
-    exit 1
-  fi
+  press_clipboard_hotkey_until results "$i"
   sleep 0.3
 done
 

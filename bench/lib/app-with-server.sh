@@ -47,3 +47,16 @@ start_app_with_server() {
   app=$!
   bench_pids+=($app)
 }
+
+# Presses the clipboard hotkey, then waits up to 10 s for `counter` (a command that prints a
+# count) to reach `target`; fails when it does not.
+press_clipboard_hotkey_until() {
+  local counter=$1 target=$2
+  xdotool key ctrl+alt+shift+c
+  for _ in $(seq 500); do
+    [[ $($counter) -ge $target ]] && return 0
+    sleep 0.02
+  done
+  echo "press $target got no answer within 10 s" >&2
+  return 1
+}
