@@ -1,9 +1,9 @@
 // Measures the local history with a large store and the translation record with a large
 // answer, and prints each figure beside its target:
 //   history_bench [ENTRIES [WORDS]]     defaults: 10000 entries of 30 words
-#include "models/translation_result.h"
-#include "services/database_service.h"
-#include "services/history_filter.h"
+#include "services/translate/translation_result.h"
+#include "services/history/database_service.h"
+#include "services/history/history_filter.h"
 
 #include <QCoreApplication>
 #include <QCoro/QCoroTimer>

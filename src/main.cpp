@@ -1,5 +1,5 @@
 #include "app/app_context.h"
-#include "app/main_window.h"
+#include "shell/main_window.h"
 #include "app/my_app.h"
 #include "app/single_instance_guard.h"
 #include "config/app_config.h"
@@ -7,9 +7,9 @@
 #include "core/async.h"
 #include "core/log.h"
 #include "platform/platform_services.h"
-#include "services/api_client.h"
-#include "services/database_service.h"
-#include "services/token_store.h"
+#include "services/net/api_client.h"
+#include "services/history/database_service.h"
+#include "services/auth/token_store.h"
 
 #include <QApplication>
 #include <QCommandLineParser>

@@ -1,12 +1,12 @@
 #include "app/app_context.h"
 
-#include "app/main_window.h"
-#include "app/navigator.h"
+#include "shell/main_window.h"
+#include "navigation/navigator.h"
 #include "providers/main_tab_controller.h"
 #include "providers/settings_provider.h"
 #include "providers/system_config_provider.h"
 #include "providers/user_provider.h"
-#include "services/api_client.h"
+#include "services/net/api_client.h"
 
 #include <QWidget>
 

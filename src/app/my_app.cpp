@@ -1,14 +1,14 @@
 #include "app/my_app.h"
 
 #include "app/app_context.h"
-#include "app/main_window.h"
-#include "app/my_home_page.h"
-#include "app/navigator.h"
+#include "shell/main_window.h"
+#include "pages/translate/my_home_page.h"
+#include "navigation/navigator.h"
 #include "config/market_config.h"
 #include "l10n/interface_fonts.h"
 #include "l10n/toolkit_translations.h"
-#include "pages/main_shell.h"
-#include "pages/placeholder_page.h"
+#include "shell/main_shell.h"
+#include "shell/placeholder_page.h"
 #include "theme/quelm_theme.h"
 
 #include <QApplication>

@@ -1,10 +1,10 @@
 #include "app/routes.h"
 
 #include "app/app_context.h"
-#include "app/main_window.h"
+#include "shell/main_window.h"
 #include "l10n/app_localizations.h"
-#include "pages/email_login_page.h"
-#include "pages/placeholder_page.h"
+#include "pages/account/email_login_page.h"
+#include "shell/placeholder_page.h"
 
 namespace Routes {
 

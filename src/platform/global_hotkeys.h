@@ -1,6 +1,6 @@
 #pragma once
 
-#include "utils/hotkey.h"
+#include "hotkeys/hotkey.h"
 
 #include <QString>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "models/system_config.h"
-#include "services/system_service.h"
+#include "services/system/system_config.h"
+#include "services/system/system_service.h"
 
 #include <QCoro/QCoroTask>
 

@@ -2,9 +2,9 @@
 
 #include "core/async.h"
 #include "core/log.h"
-#include "services/api_client.h"
-#include "services/server_api.h"
-#include "services/token_store.h"
+#include "services/net/api_client.h"
+#include "services/net/server_api.h"
+#include "services/auth/token_store.h"
 
 #include <QPointer>
 

@@ -1,6 +1,6 @@
 #include "theme/quelm_app_bar.h"
 
-#include "app/navigator.h"
+#include "navigation/navigator.h"
 #include "theme/quelm_icon_button.h"
 #include "theme/quelm_icons.h"
 #include "theme/quelm_palette.h"

@@ -2,7 +2,7 @@
 
 #include "l10n/app_localizations.h"
 #include "theme/quelm_theme.h"
-#include "utils/learning_text.h"
+#include "services/translate/learning_text.h"
 #include "widgets/progress_spinner.h"
 
 #include <QHBoxLayout>

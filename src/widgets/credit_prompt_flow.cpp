@@ -1,12 +1,12 @@
 #include "widgets/credit_prompt_flow.h"
 
 #include "app/app_context.h"
-#include "app/navigator.h"
+#include "navigation/navigator.h"
 #include "core/async.h"
 #include "app/routes.h"
 #include "providers/system_config_provider.h"
 #include "providers/user_provider.h"
-#include "services/service_failure.h"
+#include "services/net/service_failure.h"
 #include "widgets/credit_prompt.h"
 
 #include <QPointer>

@@ -1,5 +1,5 @@
 #include "await_task.h"
-#include "services/keychain_token_store.h"
+#include "services/auth/keychain_token_store.h"
 #include "temp_home.h"
 
 #include <QSettings>

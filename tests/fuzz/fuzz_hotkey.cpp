@@ -1,4 +1,4 @@
-#include "utils/hotkey_prefs.h"
+#include "hotkeys/hotkey_prefs.h"
 
 #include <QByteArray>
 #include <QString>

@@ -1,5 +1,5 @@
 #include "core/json.h"
-#include "services/auth_token.h"
+#include "services/auth/auth_token.h"
 
 #include <QByteArray>
 #include <QDateTime>

@@ -1,6 +1,6 @@
 #include "core/json.h"
-#include "models/json_fields.h"
-#include "models/system_config.h"
+#include "core/json_fields.h"
+#include "services/system/system_config.h"
 
 #include <QByteArray>
 

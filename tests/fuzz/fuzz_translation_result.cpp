@@ -1,4 +1,4 @@
-#include "models/translation_result.h"
+#include "services/translate/translation_result.h"
 
 #include <QByteArray>
 #include <cstddef>

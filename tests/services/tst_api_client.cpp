@@ -1,7 +1,7 @@
 #include "await_task.h"
 #include "memory_token_store.h"
-#include "services/api_client.h"
-#include "services/token_store.h"
+#include "services/net/api_client.h"
+#include "services/auth/token_store.h"
 #include "test_http_server.h"
 #include "test_jwt.h"
 

@@ -1,5 +1,5 @@
 #include "coroutine_watchdog.h"
-#include "services/database_service.h"
+#include "services/history/database_service.h"
 #include "temp_home.h"
 
 #include <QCoreApplication>

@@ -2,7 +2,7 @@
 #include "config/market_config.h"
 #include "memory_token_store.h"
 #include "providers/system_config_provider.h"
-#include "services/api_client.h"
+#include "services/net/api_client.h"
 #include "test_http_server.h"
 
 #include <QSignalSpy>

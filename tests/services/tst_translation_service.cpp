@@ -1,7 +1,7 @@
 #include "await_task.h"
 #include "memory_token_store.h"
-#include "services/api_client.h"
-#include "services/translation_service.h"
+#include "services/net/api_client.h"
+#include "services/translate/translation_service.h"
 #include "temp_home.h"
 #include "test_http_server.h"
 

@@ -1,8 +1,8 @@
 #include "await_task.h"
 #include "memory_token_store.h"
 #include "providers/user_provider.h"
-#include "services/api_client.h"
-#include "services/token_store.h"
+#include "services/net/api_client.h"
+#include "services/auth/token_store.h"
 #include "test_http_server.h"
 #include "test_jwt.h"
 

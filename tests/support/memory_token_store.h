@@ -1,6 +1,6 @@
 #pragma once
 
-#include "services/token_store.h"
+#include "services/auth/token_store.h"
 
 #include <QHash>
 

@@ -1,4 +1,4 @@
-#include "pages/main_shell.h"
+#include "shell/main_shell.h"
 #include "providers/main_tab_controller.h"
 
 #include <QLineEdit>

@@ -1,16 +1,16 @@
 #include "app/app_context.h"
-#include "app/main_window.h"
-#include "app/my_home_page.h"
-#include "app/navigator.h"
-#include "app/translate/translate_page_view.h"
+#include "shell/main_window.h"
+#include "pages/translate/my_home_page.h"
+#include "navigation/navigator.h"
+#include "pages/translate/translate_page_view.h"
 #include "await_task.h"
 #include "fake_platform_services.h"
 #include "memory_token_store.h"
-#include "services/api_client.h"
-#include "services/database_service.h"
+#include "services/net/api_client.h"
+#include "services/history/database_service.h"
 #include "temp_home.h"
 #include "test_http_server.h"
-#include "utils/hotkey_prefs.h"
+#include "hotkeys/hotkey_prefs.h"
 
 #include <QTest>
 

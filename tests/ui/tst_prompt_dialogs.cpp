@@ -1,7 +1,7 @@
-#include "app/navigator.h"
+#include "navigation/navigator.h"
 #include "widgets/confirm_charge_dialog.h"
 #include "widgets/insufficient_credits_dialog.h"
-#include "widgets/onboarding_dialog.h"
+#include "pages/translate/onboarding_dialog.h"
 #include "widgets/sign_in_prompt_dialog.h"
 
 #include <QCoro/QCoroTask>

@@ -1,4 +1,4 @@
-#include "services/auth_token.h"
+#include "services/auth/auth_token.h"
 #include "test_jwt.h"
 
 #include <QTest>

@@ -1,5 +1,5 @@
-#include "services/history_filter.h"
-#include "services/history_item.h"
+#include "services/history/history_filter.h"
+#include "services/history/history_item.h"
 
 #include <QTest>
 

@@ -1,7 +1,7 @@
 #include "coroutine_watchdog.h"
 #include "json_literal.h"
-#include "utils/hotkey_prefs.h"
-#include "utils/hotkey_prefs_store.h"
+#include "hotkeys/hotkey_prefs.h"
+#include "hotkeys/hotkey_prefs_store.h"
 
 #include <QSettings>
 #include <QTemporaryDir>

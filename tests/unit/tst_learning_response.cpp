@@ -1,7 +1,7 @@
 #include "config/market_config.h"
 #include "json_literal.h"
-#include "services/learning_response.h"
-#include "services/service_failure.h"
+#include "services/learning/learning_response.h"
+#include "services/net/service_failure.h"
 
 #include <QTest>
 

@@ -1,4 +1,4 @@
-#include "utils/learning_text.h"
+#include "services/translate/learning_text.h"
 
 #include <QTest>
 

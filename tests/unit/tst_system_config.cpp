@@ -1,6 +1,6 @@
 #include "json_literal.h"
-#include "models/json_fields.h"
-#include "models/system_config.h"
+#include "core/json_fields.h"
+#include "services/system/system_config.h"
 
 #include <QTest>
 

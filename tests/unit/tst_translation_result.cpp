@@ -1,5 +1,5 @@
 #include "json_literal.h"
-#include "models/translation_result.h"
+#include "services/translate/translation_result.h"
 
 #include <QTest>
 

@@ -1,11 +1,11 @@
 #include "app/app_context.h"
-#include "app/main_window.h"
-#include "app/navigator.h"
+#include "shell/main_window.h"
+#include "navigation/navigator.h"
 #include "fake_platform_services.h"
 #include "memory_token_store.h"
-#include "pages/email_login_page.h"
-#include "services/api_client.h"
-#include "services/database_service.h"
+#include "pages/account/email_login_page.h"
+#include "services/net/api_client.h"
+#include "services/history/database_service.h"
 #include "theme/quelm_theme.h"
 
 #include <QApplication>

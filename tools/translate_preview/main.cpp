@@ -1,10 +1,10 @@
 #include "sample_states.h"
 
-#include "app/translate/translate_page_view.h"
+#include "pages/translate/translate_page_view.h"
 #include "l10n/interface_fonts.h"
 #include "theme/quelm_theme.h"
 #include "widgets/credit_prompt.h"
-#include "widgets/onboarding_dialog.h"
+#include "pages/translate/onboarding_dialog.h"
 #include "widgets/sign_in_prompt_dialog.h"
 
 #include <QApplication>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/translate/translate_page_view_state.h"
+#include "pages/translate/translate_page_view_state.h"
 
 // The page states the preview can show.
 enum class SampleKind { idle, busy, result, error };

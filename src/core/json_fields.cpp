@@ -1,0 +1,63 @@
+#include "core/json_fields.h"
+
+#include <limits>
+
+namespace JsonFields {
+
+namespace {
+
+// The member, or nullptr when it is missing or null.
+const Json* member(const Json& object, const char* key)
+{
+    const auto it = object.find(key);
+    if (it == object.end() || it->is_null())
+        return nullptr;
+    return &*it;
+}
+
+[[noreturn]] void wrongType(const char* key, const char* expected)
+{
+    throw JsonFieldError(std::string("\"") + key + "\" must be " + expected);
+}
+
+} // namespace
+
+const Json& object(const Json& value, const char* what)
+{
+    if (!value.is_object())
+        throw JsonFieldError(std::string(what) + " must be a JSON object");
+    return value;
+}
+
+qint64 integer(const Json& object, const char* key, qint64 fallback)
+{
+    const Json* value = member(object, key);
+    if (!value)
+        return fallback;
+    // Unsigned values count as integers too; only those within 64 signed bits are usable.
+    if (value->is_number_unsigned()) {
+        if (value->get<quint64>() <= quint64(std::numeric_limits<qint64>::max()))
+            return qint64(value->get<quint64>());
+    } else if (value->is_number_integer()) {
+        return value->get<qint64>();
+    }
+    wrongType(key, "an integer");
+}
+
+double real(const Json& object, const char* key, double fallback)
+{
+    const Json* value = member(object, key);
+    if (!value)
+        return fallback;
+    if (!value->is_number())
+        wrongType(key, "a number");
+    return value->get<double>();
+}
+
+QString text(const Json& object, const char* key, const QString& fallback)
+{
+    const Json* value = member(object, key);
+    return value ? jsonTextForm(*value) : fallback;
+}
+
+} // namespace JsonFields

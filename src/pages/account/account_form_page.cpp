@@ -1,0 +1,77 @@
+#include "pages/account/account_form_page.h"
+
+#include "navigation/navigator.h"
+#include "theme/quelm_app_bar.h"
+#include "theme/quelm_icon_button.h"
+#include "theme/quelm_icons.h"
+#include "theme/quelm_palette.h"
+#include "theme/quelm_widget_styles.h"
+
+#include <QCoreApplication>
+#include <QLinearGradient>
+#include <QPainter>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr QRgb backArrowColor = 0xDD000000;
+constexpr int sideMargin = 32;
+constexpr int endMargin = 24;
+
+} // namespace
+
+AccountFormPage::AccountFormPage(QWidget* parent)
+    : QWidget(parent)
+{
+    auto* appBar = quelmAppBar(QString());
+    auto* back = new QuelmIconButton(quelmIcon(QuelmIconName::arrowBack, Qt::black),
+                                     QCoreApplication::translate("QuelmAppBar", "Back"));
+    back->setColor(QColor::fromRgba(backArrowColor));
+    connect(back, &QAbstractButton::clicked, this, &AccountFormPage::closePage);
+    appBar->setLeading(back);
+
+    // The column sits in the middle of the space below the bar while it fits, and scrolls
+    // once it does not.
+    auto* content = new QWidget;
+    auto* centring = new QVBoxLayout(content);
+    centring->setContentsMargins(sideMargin, endMargin, sideMargin, endMargin);
+    centring->addStretch(1);
+    _column = new QVBoxLayout;
+    _column->setContentsMargins(0, 0, 0, 0);
+    _column->setSpacing(0);
+    centring->addLayout(_column);
+    centring->addStretch(1);
+
+    auto* area = new QScrollArea;
+    area->setFrameShape(QFrame::NoFrame);
+    area->setWidgetResizable(true);
+    area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    quelmStyleScrollBars(*area);
+    area->viewport()->setAutoFillBackground(false);
+    area->setWidget(content);
+    // The band behind the page shows through; setWidget() turned the fill on.
+    content->setAutoFillBackground(false);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(appBar);
+    layout->addWidget(area, 1);
+}
+
+void AccountFormPage::closePage()
+{
+    if (Navigator* navigator = Navigator::of(this))
+        navigator->close(this);
+}
+
+void AccountFormPage::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.fillRect(rect(), Qt::white);
+    QLinearGradient band(0, 0, 0, bandHeight);
+    band.setColorAt(0, QColor::fromRgba(QuelmPalette::creamHighlight));
+    band.setColorAt(1, QColor::fromRgba(0x00FFFFFF));
+    painter.fillRect(QRect(0, 0, width(), bandHeight), band);
+}

@@ -1,0 +1,46 @@
+#include "pages/translate/result_error_box.h"
+
+#include "l10n/app_localizations.h"
+#include "theme/quelm_theme.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPainter>
+
+ResultErrorBox::ResultErrorBox(QWidget* parent)
+    : QWidget(parent)
+    , _text(quelmLabel(QString(), QuelmTextStyle::bodyMedium))
+{
+    auto* row = new QHBoxLayout(this);
+    row->setContentsMargins(16, 14, 16, 14);
+    row->setSpacing(12);
+    auto* icon = new QLabel;
+    icon->setPixmap(quelmIcon(QuelmIconName::error, quelmColor(QuelmPalette::red)).pixmap(22, 22));
+    row->addWidget(icon, 0, Qt::AlignTop);
+    QPalette palette = _text->palette();
+    palette.setColor(QPalette::WindowText, quelmColor(0xFFB23A2E));
+    _text->setPalette(palette);
+    _text->setFont(quelmFont(15, QFont::DemiBold));
+    _text->setMinimumHeight(22);
+    _text->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    row->addWidget(_text, 1);
+}
+
+void ResultErrorBox::setMessage(const QString& message)
+{
+    _text->setText(AppLocalizations::of(*this).resultError(message));
+}
+
+QString ResultErrorBox::text() const
+{
+    return _text->text();
+}
+
+void ResultErrorBox::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(quelmColor(QuelmPalette::red, 0.28), 1));
+    painter.setBrush(quelmColor(QuelmPalette::red, 0.08));
+    painter.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 16, 16);
+}

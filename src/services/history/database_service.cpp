@@ -1,0 +1,51 @@
+#include "services/history/database_service.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QStandardPaths>
+
+DatabaseService::DatabaseService(QString path, QObject* parent)
+    : QObject(parent)
+    , _path(path)
+    , _store(std::move(path))
+    , _worker(QStringLiteral("history database"))
+{
+}
+
+DatabaseService::~DatabaseService()
+{
+    _worker.stop([this] { _store.close(); });
+}
+
+DatabaseService& DatabaseService::instance()
+{
+    if (!_instance)
+        _instance = new DatabaseService(defaultPath(), QCoreApplication::instance());
+    return *_instance;
+}
+
+QString DatabaseService::defaultPath()
+{
+    return QDir(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation))
+        .filePath(QStringLiteral("translation_history.db"));
+}
+
+QCoro::Task<> DatabaseService::database()
+{
+    return _worker.run([this] { _store.open(); });
+}
+
+QCoro::Task<> DatabaseService::insertHistory(HistoryItem item)
+{
+    return _worker.run([this, item = std::move(item)] { _store.insert(item); });
+}
+
+QCoro::Task<QList<HistoryItem>> DatabaseService::getHistories()
+{
+    return _worker.run<QList<HistoryItem>>([this] { return _store.list(); });
+}
+
+QCoro::Task<> DatabaseService::deleteHistory(qint64 id)
+{
+    return _worker.run([this, id] { _store.remove(id); });
+}

@@ -1,0 +1,190 @@
+#include "services/history/history_store.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QStringList>
+
+#include <algorithm>
+#include <atomic>
+#include <vector>
+
+namespace {
+
+const QString createHistoryTable =
+    QStringLiteral("CREATE TABLE history(id INTEGER PRIMARY KEY AUTOINCREMENT, imagePath TEXT, "
+                   "translationJson TEXT, createTime TEXT)");
+const QString createVocabularyTable = QStringLiteral(
+    "CREATE TABLE vocabulary(id INTEGER PRIMARY KEY AUTOINCREMENT, word TEXT, translation TEXT, "
+    "phonetic TEXT, createTime TEXT)");
+
+const char* const historyColumns[] = {"id", "imagePath", "translationJson", "createTime"};
+
+QString uniqueConnectionName()
+{
+    static std::atomic<int> counter = 0;
+    return QStringLiteral("quelm_history_%1").arg(++counter);
+}
+
+[[noreturn]] void fail(const QString& what, const QSqlError& error)
+{
+    throw DatabaseError(
+        QStringLiteral("History database error: %1: %2").arg(what, error.text()).toStdString());
+}
+
+} // namespace
+
+HistoryStore::HistoryStore(QString path)
+    : _path(std::move(path))
+    , _connectionName(uniqueConnectionName())
+{
+}
+
+HistoryStore::~HistoryStore()
+{
+    close();
+}
+
+void HistoryStore::open()
+{
+    if (_open)
+        return;
+    if (!QDir().mkpath(QFileInfo(_path).absolutePath())) {
+        throw DatabaseError(
+            ("History database error: cannot create the folder of " + _path).toStdString());
+    }
+    {
+        QSqlDatabase connection =
+            QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), _connectionName);
+        connection.setDatabaseName(_path);
+        if (!connection.open()) {
+            const QSqlError error = connection.lastError();
+            connection = QSqlDatabase();
+            QSqlDatabase::removeDatabase(_connectionName);
+            fail(QStringLiteral("cannot open ") + _path, error);
+        }
+    }
+    _open = true;
+    try {
+        _configure();
+        _migrate();
+    } catch (...) {
+        close();
+        throw;
+    }
+}
+
+void HistoryStore::close()
+{
+    if (!_open)
+        return;
+    _open = false;
+    QSqlDatabase::database(_connectionName, false).close();
+    QSqlDatabase::removeDatabase(_connectionName);
+}
+
+void HistoryStore::insert(const HistoryItem& item)
+{
+    open();
+    const QVariantMap row = item.toMap();
+    const QStringList columns = row.keys();
+    const QStringList placeholders(columns.size(), QStringLiteral("?"));
+    _run(QStringLiteral("INSERT OR REPLACE INTO history (%1) VALUES (%2)")
+             .arg(columns.join(QStringLiteral(", ")), placeholders.join(QStringLiteral(", "))),
+         row.values());
+}
+
+QList<HistoryItem> HistoryStore::list()
+{
+    open();
+    // Sorted here rather than with ORDER BY: SQLite's sorter would copy every row's whole JSON,
+    // which costs more than all the rest of the listing. The order is the same: createTime
+    // descending as text, then the later id first. The JSON comes as its UTF-8 bytes, as it is
+    // stored, which saves two conversions of the largest column.
+    QSqlQuery query = _run(QStringLiteral(
+        "SELECT id, imagePath, CAST(translationJson AS BLOB), createTime FROM history"));
+    struct Row {
+        QString createTime;
+        qint64 id;
+        HistoryItem item;
+    };
+    std::vector<Row> rows;
+    while (query.next()) {
+        QVariantMap row;
+        for (int column = 0; column < int(std::size(historyColumns)); ++column)
+            row.insert(QLatin1String(historyColumns[column]), query.value(column));
+        HistoryItem item = HistoryItem::fromMap(row);
+        rows.push_back({row.value(QStringLiteral("createTime")).toString(), item.id().value_or(0),
+                        std::move(item)});
+    }
+    if (query.lastError().isValid())
+        fail(QStringLiteral("cannot read the history"), query.lastError());
+    std::sort(rows.begin(), rows.end(), [](const Row& a, const Row& b) {
+        return a.createTime != b.createTime ? a.createTime > b.createTime : a.id > b.id;
+    });
+
+    QList<HistoryItem> items;
+    items.reserve(qsizetype(rows.size()));
+    for (Row& row : rows)
+        items.append(std::move(row.item));
+    return items;
+}
+
+void HistoryStore::remove(qint64 id)
+{
+    open();
+    _run(QStringLiteral("DELETE FROM history WHERE id = ?"), {id});
+}
+
+QSqlQuery HistoryStore::_run(const QString& sql, const QVariantList& values)
+{
+    QSqlQuery query(QSqlDatabase::database(_connectionName, false));
+    query.setForwardOnly(true);
+    if (!query.prepare(sql))
+        fail(sql, query.lastError());
+    for (const QVariant& value : values)
+        query.addBindValue(value);
+    if (!query.exec())
+        fail(sql, query.lastError());
+    return query;
+}
+
+void HistoryStore::_configure()
+{
+    // A committed entry must survive a crash or a power cut: write-ahead logging with a sync
+    // on every commit.
+    _run(QStringLiteral("PRAGMA journal_mode=WAL"));
+    _run(QStringLiteral("PRAGMA synchronous=FULL"));
+}
+
+void HistoryStore::_migrate()
+{
+    const int version = _userVersion();
+    if (version == schemaVersion)
+        return;
+    _run(QStringLiteral("BEGIN IMMEDIATE"));
+    try {
+        // A file of a newer version keeps its tables as they are.
+        if (version == 0) {
+            _run(createHistoryTable);
+            _run(createVocabularyTable);
+        } else if (version < schemaVersion) {
+            _run(createVocabularyTable);
+        }
+        _run(QStringLiteral("PRAGMA user_version = %1").arg(schemaVersion));
+        _run(QStringLiteral("COMMIT"));
+    } catch (...) {
+        QSqlQuery(QSqlDatabase::database(_connectionName, false)).exec(QStringLiteral("ROLLBACK"));
+        throw;
+    }
+}
+
+int HistoryStore::_userVersion()
+{
+    QSqlQuery query = _run(QStringLiteral("PRAGMA user_version"));
+    if (!query.next())
+        fail(QStringLiteral("cannot read the schema version"), query.lastError());
+    return query.value(0).toInt();
+}

@@ -1,0 +1,140 @@
+#include "services/net/http_transport.h"
+
+#include "config/market_config.h"
+#include "services/net/reply_deadline.h"
+
+#include <QCoro/QCoroNetworkReply>
+
+#include <QHttpMultiPart>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+
+#include <memory>
+
+namespace {
+
+struct DeleteLater {
+    void operator()(QObject* object) const { object->deleteLater(); }
+};
+
+QString byMarket(const char* us, const char* cn)
+{
+    return QString::fromUtf8(MarketConfig::isUS() ? us : cn);
+}
+
+QString timeoutDescription(ReplyDeadline::Phase phase)
+{
+    switch (phase) {
+    case ReplyDeadline::Phase::connecting:
+        return byMarket("Connecting to the server timed out", "连接服务器超时");
+    case ReplyDeadline::Phase::sending:
+        return byMarket("Sending the request timed out", "发送请求超时");
+    case ReplyDeadline::Phase::receiving:
+        return byMarket("The server took too long to answer", "等待服务器响应超时");
+    }
+    return {};
+}
+
+QString connectionDescription(const QNetworkReply& reply)
+{
+    return byMarket("Network error: ", "网络连接失败: ") + reply.errorString();
+}
+
+// Errors below 200 are about the connection itself; there is no answer to keep.
+bool isConnectionError(QNetworkReply::NetworkError error)
+{
+    return error != QNetworkReply::NoError && error < QNetworkReply::ContentAccessDenied;
+}
+
+bool isJsonContentType(const QByteArray& contentType)
+{
+    const QByteArray mimeType = contentType.split(';').constFirst().trimmed().toLower();
+    return mimeType == "application/json" || mimeType == "text/json"
+        || mimeType.endsWith("+json");
+}
+
+// Copying, printing and freeing JSON recurse once per nesting level; a hostile answer must not
+// be able to exhaust the stack that way.
+constexpr int maxJsonNesting = 256;
+
+bool nestsTooDeep(const QByteArray& bytes)
+{
+    int depth = 0;
+    bool inString = false;
+    bool escaped = false;
+    for (const char c : bytes) {
+        if (inString) {
+            if (escaped)
+                escaped = false;
+            else if (c == '\\')
+                escaped = true;
+            else if (c == '"')
+                inString = false;
+        } else if (c == '"') {
+            inString = true;
+        } else if (c == '[' || c == '{') {
+            if (++depth > maxJsonNesting)
+                return true;
+        } else if (c == ']' || c == '}') {
+            --depth;
+        }
+    }
+    return false;
+}
+
+Json decodeBody(const QByteArray& bytes, const QByteArray& contentType)
+{
+    if (bytes.isEmpty())
+        return nullptr;
+    if (isJsonContentType(contentType) && !nestsTooDeep(bytes)) {
+        Json decoded = parseJsonLenient(bytes);
+        if (!decoded.is_discarded())
+            return decoded;
+    }
+    // Not JSON (or JSON that does not parse): the body stays a text, which no caller mistakes
+    // for an envelope.
+    return QString::fromUtf8(bytes).toStdString();
+}
+
+QNetworkReply* startReply(QNetworkAccessManager& network, const HttpCall& call)
+{
+    QNetworkRequest request(call.url);
+    for (const auto& [name, value] : call.headers)
+        request.setRawHeader(name, value);
+
+    if (const auto* json = std::get_if<Json>(&call.body)) {
+        request.setHeader(QNetworkRequest::ContentTypeHeader, QByteArray("application/json"));
+        const std::string text = json->dump(-1, ' ', false, Json::error_handler_t::replace);
+        return network.sendCustomRequest(request, call.method, QByteArray::fromStdString(text));
+    }
+    if (const auto* form = std::get_if<MultipartForm>(&call.body)) {
+        QHttpMultiPart* multiPart = form->build();
+        QNetworkReply* reply = network.sendCustomRequest(request, call.method, multiPart);
+        multiPart->setParent(reply);
+        return reply;
+    }
+    return network.sendCustomRequest(request, call.method);
+}
+
+} // namespace
+
+QCoro::Task<ApiResponse> sendHttp(QNetworkAccessManager* network, HttpCall call)
+{
+    const std::unique_ptr<QNetworkReply, DeleteLater> reply(startReply(*network, call));
+    ReplyDeadline deadline(reply.get(), call.timeouts);
+    // The deadline aborts a silent reply, so this wait always ends.
+    co_await reply.get();
+
+    if (const auto phase = deadline.expiredPhase())
+        throw TransportFailure(std::nullopt, timeoutDescription(*phase));
+    const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
+    if (isConnectionError(reply->error()) || !status.isValid())
+        throw TransportFailure(std::nullopt, connectionDescription(*reply));
+
+    ApiResponse response{status.toInt(),
+                         decodeBody(reply->readAll(), reply->rawHeader("Content-Type"))};
+    if (response.status < 200 || response.status > 299)
+        throw TransportFailure(std::move(response), std::nullopt);
+    co_return response;
+}

@@ -1,0 +1,72 @@
+#include "services/translate/translation_service.h"
+
+#include "services/net/api_client.h"
+#include "services/net/multipart_form.h"
+#include "services/net/server_api.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QSettings>
+
+#include <stdexcept>
+
+namespace {
+
+// Every answer, delivered or failed, becomes a result.
+QCoro::Task<TranslationResult> resultOf(QCoro::Task<ApiResponse> call)
+{
+    try {
+        ApiResponse response = co_await std::move(call);
+        if (response.status == 200 && !response.body.is_object())
+            throw std::invalid_argument("the answer is not a JSON object");
+        Json body = response.body.is_null() ? Json::object() : std::move(response.body);
+        co_return TranslationResult::fromJson(std::move(body), response.status);
+    } catch (const TransportFailure& failure) {
+        const auto& response = failure.response();
+        if (response && response->body.is_object())
+            co_return TranslationResult::fromJson(response->body, response->status);
+        co_return TranslationResult(response ? response->status : 500,
+                                    QStringLiteral("Connection failed: ")
+                                        + failure.description().value_or(QString()));
+    } catch (const std::exception& error) {
+        co_return TranslationResult(500, QStringLiteral("Unknown error: ")
+                                             + QString::fromUtf8(error.what()));
+    }
+}
+
+} // namespace
+
+TranslationService::TranslationService(ApiClient& client, QSettings& preferences)
+    : _client(client)
+    , _preferences(preferences)
+{
+}
+
+QString TranslationService::preference(const char* key, const char* fallback) const
+{
+    return _preferences.value(key, QString::fromLatin1(fallback)).toString();
+}
+
+QCoro::Task<TranslationResult> TranslationService::translateText(QString text)
+{
+    Json body = Json::object();
+    body["text"] = text.toStdString();
+    body["detail_level"] = preference("detail_level", "low").toStdString();
+    co_return co_await resultOf(_client.post(QString::fromLatin1(ServerApi::translateText),
+                                             std::move(body)));
+}
+
+QCoro::Task<TranslationResult> TranslationService::translateImage(QString imagePath)
+{
+    QFile file(imagePath);
+    if (!file.open(QIODevice::ReadOnly))
+        throw std::runtime_error(QStringLiteral("Cannot read %1: %2")
+                                     .arg(imagePath, file.errorString())
+                                     .toStdString());
+    MultipartForm form;
+    form.addFile(QStringLiteral("image"), QFileInfo(imagePath).fileName(), file.readAll());
+    form.addField(QStringLiteral("filter_level"), preference("filter_level", "none"));
+    form.addField(QStringLiteral("detail_level"), preference("detail_level", "low"));
+    co_return co_await resultOf(_client.post(QString::fromLatin1(ServerApi::translateImage),
+                                             std::move(form)));
+}
