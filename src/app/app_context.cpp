@@ -1,5 +1,6 @@
 #include "app/app_context.h"
 
+#include "app/hotkey_controller.h"
 #include "shell/main_window.h"
 #include "navigation/navigator.h"
 #include "providers/main_tab_controller.h"
@@ -47,6 +48,13 @@ AppContext::~AppContext()
 {
     // Screens use the context to the end, so they go before it does.
     _window.navigator().clear();
+}
+
+HotkeyController& AppContext::hotkeyController()
+{
+    if (!_hotkeyController)
+        _hotkeyController = std::make_unique<HotkeyController>(*_platform.hotkeys);
+    return *_hotkeyController;
 }
 
 SettingsProvider& AppContext::settingsProvider()

@@ -9,6 +9,7 @@
 
 class ApiClient;
 class DatabaseService;
+class HotkeyController;
 class MainTabController;
 class MainWindow;
 class QWidget;
@@ -17,9 +18,9 @@ class SystemConfigProvider;
 class UserProvider;
 
 // What start-up builds once and every screen looks up: the main window, the platform
-// services, the server client, the history database, the preferences store and the
-// long-lived state objects, each state object created on first lookup and living as long as
-// the context.
+// services, the server client, the history database, the preferences store, the hotkey
+// controller and the long-lived state objects, each created on first lookup and living as long
+// as the context.
 class AppContext : public QObject {
     Q_OBJECT
 
@@ -33,7 +34,6 @@ public:
     static AppContext& of(const QWidget& widget);
 
     MainWindow& mainWindow() const { return _window; }
-    GlobalHotkeys& globalHotkeys() const { return *_platform.hotkeys; }
     ClipboardText& clipboard() const { return *_platform.clipboard; }
     RegionCapture& regionCapture() const { return *_platform.regionCapture; }
     TrayIcon& tray() const { return *_platform.tray; }
@@ -42,6 +42,7 @@ public:
     DatabaseService& database() const { return _database; }
     QSettings& preferences() { return _preferences; }
 
+    HotkeyController& hotkeyController();
     SettingsProvider& settingsProvider();
     MainTabController& mainTabController();
     UserProvider& userProvider();
@@ -53,6 +54,7 @@ private:
     ApiClient& _apiClient;
     DatabaseService& _database;
     QSettings _preferences;
+    std::unique_ptr<HotkeyController> _hotkeyController;
     std::unique_ptr<SettingsProvider> _settingsProvider;
     std::unique_ptr<MainTabController> _mainTabController;
     std::unique_ptr<UserProvider> _userProvider;

@@ -1,6 +1,8 @@
 #include "pages/translate/my_home_page.h"
 
 #include "app/app_context.h"
+#include "app/hotkey_controller.h"
+#include "app/tray_menu.h"
 #include "shell/main_window.h"
 #include "navigation/navigator.h"
 #include "app/routes.h"
@@ -21,7 +23,6 @@
 #include "services/vocabulary/vocab_service.h"
 #include "theme/quelm_snack_bar.h"
 #include "hotkeys/hotkey_prefs.h"
-#include "hotkeys/hotkey_prefs_store.h"
 #include "services/translate/learning_text.h"
 #include "pages/translate/onboarding.h"
 #include "platform/tts_config.h"
@@ -77,10 +78,6 @@ MyHomePage::MyHomePage(AppContext& context, const QString& title, QWidget* paren
     : QWidget(parent)
     , _context(context)
     , _translationService(context.apiClient(), context.preferences())
-    , _screenshotHotKey{QStringLiteral("captureAndTranslate"), defaultScreenshotHotKey(),
-                        &MyHomePage::_handleScreenshotHotKeyPressed, "screenshot"}
-    , _clipboardHotKey{QStringLiteral("clipboardTranslate"), defaultClipboardHotKey(),
-                       &MyHomePage::_handleClipboardHotKeyPressed, "clipboard"}
 {
     _view = new TranslatePageView(title, _viewState(), this);
     auto* layout = new QVBoxLayout(this);
@@ -108,6 +105,12 @@ MyHomePage::MyHomePage(AppContext& context, const QString& title, QWidget* paren
             &MyHomePage::_refreshView);
     connect(&_context.mainTabController(), &MainTabController::changed, this,
             &MyHomePage::_refreshView);
+    HotkeyController& hotkeys = _context.hotkeyController();
+    connect(&hotkeys, &HotkeyController::screenshotPressed, this,
+            &MyHomePage::_handleScreenshotHotKeyPressed);
+    connect(&hotkeys, &HotkeyController::clipboardPressed, this,
+            &MyHomePage::_handleClipboardHotKeyPressed);
+    connect(&hotkeys, &HotkeyController::hotKeysChanged, this, &MyHomePage::_updateReadyStatus);
     QTimer::singleShot(0, this, [this] {
         fireAndForget(_start(), QStringLiteral("Translate page start failed: "));
     });
@@ -122,8 +125,7 @@ MyHomePage::MyHomePage(AppContext& context, const QString& title, QWidget* paren
 
 MyHomePage::~MyHomePage()
 {
-    if (const auto error = _context.globalHotkeys().unregisterAll())
-        debugLog(QStringLiteral("Unregister hotkeys error: ") + *error);
+    _context.hotkeyController().releaseAll();
 }
 
 // --- Start: tray, speech, hotkeys, first-run guide ---------------------------------------
@@ -145,27 +147,7 @@ QCoro::Task<> MyHomePage::_start()
 
 QCoro::Task<> MyHomePage::_initTray()
 {
-    MainWindow& window = _context.mainWindow();
-    window.setPreventClose(true);
-    TrayIcon& tray = _context.tray();
-    tray.setIcon(QIcon(QStringLiteral(":/assets/images/app_icon.ico")));
-    tray.setToolTip(MarketConfig::appFullName());
-    const bool us = MarketConfig::isUS();
-    tray.setMenu(
-        {{QStringLiteral("show_window"),
-          us ? QStringLiteral("Show window") : QStringLiteral("显示窗口")},
-         TrayMenuEntry::separator(),
-         {QStringLiteral("exit_app"), us ? QStringLiteral("Quit") : QStringLiteral("退出")}});
-    tray.setVisible(true);
-    connect(&tray, &TrayIcon::leftButtonPressed, &window, &MainWindow::showAndFocus);
-    connect(&tray, &TrayIcon::menuItemClicked, &window, [&window](const QString& key) {
-        if (key == QLatin1String("show_window")) {
-            window.showAndFocus();
-        } else if (key == QLatin1String("exit_app")) {
-            window.setPreventClose(false);
-            window.close();
-        }
-    });
+    installTrayMenu(_context.tray(), _context.mainWindow());
     co_return;
 }
 
@@ -176,32 +158,7 @@ void MyHomePage::_initTts()
 
 QCoro::Task<> MyHomePage::_registerHotkey()
 {
-    QPointer self = this;
-    QSettings& preferences = _context.preferences();
-    HotKey screenshot = co_await loadScreenshotHotKey(preferences);
-    if (!self)
-        co_return;
-    HotKey clipboard = co_await loadClipboardHotKey(preferences);
-    if (!self)
-        co_return;
-    _screenshotHotKey.hotKey = std::move(screenshot);
-    _clipboardHotKey.hotKey = std::move(clipboard);
-    for (const HotKeySlot* slot : {&_screenshotHotKey, &_clipboardHotKey}) {
-        if (const auto error = _register(*slot))
-            debugLog(QStringLiteral("Register %1 hotkey error: ").arg(QLatin1String(slot->logName))
-                     + *error);
-    }
-    _updateReadyStatus();
-}
-
-std::optional<QString> MyHomePage::_register(const HotKeySlot& slot)
-{
-    QPointer self = this;
-    const auto handler = slot.handler;
-    return _context.globalHotkeys().registerHotKey(slot.hotKey, [self, handler] {
-        if (self)
-            (self->*handler)();
-    });
+    co_await _context.hotkeyController().registerStored(_context.preferences());
 }
 
 QCoro::Task<> MyHomePage::_maybeShowOnboarding()
@@ -211,7 +168,7 @@ QCoro::Task<> MyHomePage::_maybeShowOnboarding()
     if (!shouldShowOnboarding(preferences))
         co_return;
     Navigator& navigator = _context.mainWindow().navigator();
-    co_await navigator.push(new OnboardingDialog(formatHotKey(_screenshotHotKey.hotKey)));
+    co_await navigator.push(new OnboardingDialog(formatHotKey(_hotKey(HotkeyController::Action::screenshot))));
     if (!self)
         co_return;
     markOnboardingSeen(preferences);
@@ -219,33 +176,17 @@ QCoro::Task<> MyHomePage::_maybeShowOnboarding()
 
 QCoro::Task<bool> MyHomePage::_updateScreenshotHotKey(HotKey hotKey)
 {
-    co_return co_await _swapHotKey(_screenshotHotKey, std::move(hotKey));
+    co_return _context.hotkeyController().swap(HotkeyController::Action::screenshot, hotKey);
 }
 
 QCoro::Task<bool> MyHomePage::_updateClipboardHotKey(HotKey hotKey)
 {
-    co_return co_await _swapHotKey(_clipboardHotKey, std::move(hotKey));
+    co_return _context.hotkeyController().swap(HotkeyController::Action::clipboard, hotKey);
 }
 
-QCoro::Task<bool> MyHomePage::_swapHotKey(HotKeySlot& slot, HotKey hotKey)
+HotKey MyHomePage::_hotKey(HotkeyController::Action action) const
 {
-    const QString name = QLatin1String(slot.logName);
-    GlobalHotkeys& hotkeys = _context.globalHotkeys();
-    if (const auto error = hotkeys.unregisterHotKey(slot.identifier)) {
-        debugLog(QStringLiteral("Unregister %1 hotkey error: ").arg(name) + *error);
-        co_return false;
-    }
-    const HotKey previous = slot.hotKey;
-    slot.hotKey = normalizeHotKey(hotKey, slot.identifier);
-    if (const auto error = _register(slot)) {
-        debugLog(QStringLiteral("Register %1 hotkey error: ").arg(name) + *error);
-        slot.hotKey = previous;
-        if (const auto restoreError = _register(slot))
-            debugLog(QStringLiteral("Restore %1 hotkey error: ").arg(name) + *restoreError);
-        co_return false;
-    }
-    _updateReadyStatus();
-    co_return true;
+    return _context.hotkeyController().hotKey(action);
 }
 
 // --- Hotkey presses -----------------------------------------------------------------------
@@ -440,8 +381,9 @@ void MyHomePage::_setStatus(const QString& text, StatusTone tone)
 
 void MyHomePage::_updateReadyStatus()
 {
-    _setStatus(AppLocalizations::of(*this).shortcutsReady(formatHotKey(_screenshotHotKey.hotKey),
-                                                          formatHotKey(_clipboardHotKey.hotKey)),
+    _setStatus(AppLocalizations::of(*this).shortcutsReady(
+                   formatHotKey(_hotKey(HotkeyController::Action::screenshot)),
+                   formatHotKey(_hotKey(HotkeyController::Action::clipboard))),
                StatusTone::idle);
 }
 
@@ -465,8 +407,8 @@ TranslatePageViewState MyHomePage::_viewState() const
         state.addedWords.append(toWordViewModel(word));
     state.phrasesBeingSplit = _phrasesBeingSplit;
     state.phrasesAlreadySplit = _phrasesAlreadySplit;
-    state.screenshotHotKeyLabel = formatHotKey(_screenshotHotKey.hotKey);
-    state.clipboardHotKeyLabel = formatHotKey(_clipboardHotKey.hotKey);
+    state.screenshotHotKeyLabel = formatHotKey(_hotKey(HotkeyController::Action::screenshot));
+    state.clipboardHotKeyLabel = formatHotKey(_hotKey(HotkeyController::Action::clipboard));
     state.signedIn = user.isLoggedIn();
     const Json credit = user.creditInfo().value_or(Json::object());
     state.creditBalanceText =

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/hotkey_controller.h"
 #include "pages/translate/translate_page_view_state.h"
 #include "services/translate/translation_result.h"
 #include "services/translate/translation_service.h"
@@ -18,14 +19,15 @@ enum class DrawerEntry;
 
 // The translate page: it answers the two global hotkeys (translate the clipboard; capture a
 // screen region and translate it), shows the result as word cards, saves every success to
-// the local history, and leads to sign-in or top-up when the server asks for them. It also
-// owns the tray icon and the first-run guide.
+// the local history, and leads to sign-in or top-up when the server asks for them. It starts
+// the tray icon, the hotkeys (held by the app context's hotkey controller) and the first-run
+// guide.
 class MyHomePage : public QWidget {
     Q_OBJECT
 
 public:
     MyHomePage(AppContext& context, const QString& title, QWidget* parent = nullptr);
-    // Unregisters the global hotkeys.
+    // Releases the global hotkeys.
     ~MyHomePage() override;
 
     TranslatePageView& view() const { return *_view; }
@@ -39,8 +41,6 @@ public:
     void _handleScreenshotHotKeyPressed();
 
 private:
-    struct HotKeySlot;
-
     // Writes a timing mark once the next frame, which shows the view as it is now, is painted.
     void _timingMarkWhenPainted(const char* mark);
     QCoro::Task<> _start();
@@ -48,8 +48,7 @@ private:
     void _initTts();
     QCoro::Task<> _registerHotkey();
     QCoro::Task<> _maybeShowOnboarding();
-    QCoro::Task<bool> _swapHotKey(HotKeySlot& slot, HotKey hotKey);
-    std::optional<QString> _register(const HotKeySlot& slot);
+    HotKey _hotKey(HotkeyController::Action action) const;
 
     // Back to the home screen on the translate tab, with the result state cleared.
     quint64 _resetForPress(const QString& status);
@@ -89,13 +88,4 @@ private:
     // Counts hotkey presses: an answer that belongs to an earlier press is dropped, so the
     // latest press always wins.
     quint64 _press = 0;
-
-    struct HotKeySlot {
-        QString identifier;
-        HotKey hotKey;
-        void (MyHomePage::*handler)();
-        const char* logName;
-    };
-    HotKeySlot _screenshotHotKey;
-    HotKeySlot _clipboardHotKey;
 };

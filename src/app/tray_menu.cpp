@@ -1,0 +1,33 @@
+#include "app/tray_menu.h"
+
+#include "config/market_config.h"
+#include "platform/tray_icon.h"
+#include "shell/main_window.h"
+
+namespace {
+
+const QString showWindowKey = QStringLiteral("show_window");
+const QString quitKey = QStringLiteral("exit_app");
+
+} // namespace
+
+void installTrayMenu(TrayIcon& tray, MainWindow& window)
+{
+    window.setPreventClose(true);
+    tray.setIcon(QIcon(QStringLiteral(":/assets/images/app_icon.ico")));
+    tray.setToolTip(MarketConfig::appFullName());
+    const bool us = MarketConfig::isUS();
+    tray.setMenu({{showWindowKey, us ? QStringLiteral("Show window") : QStringLiteral("显示窗口")},
+                  TrayMenuEntry::separator(),
+                  {quitKey, us ? QStringLiteral("Quit") : QStringLiteral("退出")}});
+    tray.setVisible(true);
+    QObject::connect(&tray, &TrayIcon::leftButtonPressed, &window, &MainWindow::showAndFocus);
+    QObject::connect(&tray, &TrayIcon::menuItemClicked, &window, [&window](const QString& key) {
+        if (key == showWindowKey) {
+            window.showAndFocus();
+        } else if (key == quitKey) {
+            window.setPreventClose(false);
+            window.close();
+        }
+    });
+}

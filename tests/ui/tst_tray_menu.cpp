@@ -1,0 +1,42 @@
+#include "app/tray_menu.h"
+#include "fake_tray_icon.h"
+#include "shell/main_window.h"
+
+#include <QSignalSpy>
+#include <QTest>
+
+class TestTrayMenu : public QObject {
+    Q_OBJECT
+
+private slots:
+    void closingHidesAndTheMenuBringsBackOrQuits()
+    {
+        FakeTrayIcon tray;
+        MainWindow window;
+        QSignalSpy closed(&window, &MainWindow::closed);
+        window.show();
+        installTrayMenu(tray, window);
+
+        QVERIFY(tray.visible);
+        QCOMPARE(tray.menu.size(), 3);
+        QCOMPARE(tray.menu[0].key, QStringLiteral("show_window"));
+        QVERIFY(tray.menu[1].isSeparator());
+        QCOMPARE(tray.menu[2].key, QStringLiteral("exit_app"));
+
+        window.close();
+        QVERIFY(!window.isVisible());
+        QCOMPARE(closed.size(), 0);
+
+        emit tray.leftButtonPressed();
+        QVERIFY(window.isVisible());
+        window.close();
+        emit tray.menuItemClicked(QStringLiteral("show_window"));
+        QVERIFY(window.isVisible());
+
+        emit tray.menuItemClicked(QStringLiteral("exit_app"));
+        QCOMPARE(closed.size(), 1);
+    }
+};
+
+QTEST_MAIN(TestTrayMenu)
+#include "tst_tray_menu.moc"
