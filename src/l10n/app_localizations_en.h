@@ -6,7 +6,7 @@
 class AppLocalizationsEn final : public AppLocalizations {
 public:
     AppLocalizationsEn()
-        : AppLocalizations(Language::en)
+        : AppLocalizations(TextLanguage::en)
     {
     }
 };

@@ -6,7 +6,7 @@
 class AppLocalizationsZh final : public AppLocalizations {
 public:
     AppLocalizationsZh()
-        : AppLocalizations(Language::zh)
+        : AppLocalizations(TextLanguage::zh)
     {
     }
 };

@@ -1,6 +1,6 @@
 #include "l10n/app_localizations.h"
-#include "l10n/interface_fonts.h"
-#include "l10n/toolkit_translations.h"
+#include "interface_language/interface_fonts.h"
+#include "interface_language/toolkit_translations.h"
 
 #include <QApplication>
 #include <QDialogButtonBox>

@@ -1,7 +1,7 @@
 #include "sample_states.h"
 
 #include "pages/translate/translate_page_view.h"
-#include "l10n/interface_fonts.h"
+#include "interface_language/interface_fonts.h"
 #include "theme/quelm_theme.h"
 #include "widgets/credit_prompt.h"
 #include "pages/translate/onboarding_dialog.h"

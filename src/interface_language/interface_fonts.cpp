@@ -1,4 +1,4 @@
-#include "l10n/interface_fonts.h"
+#include "interface_language/interface_fonts.h"
 
 #include "core/log.h"
 

@@ -1,4 +1,4 @@
-#include "l10n/toolkit_translations.h"
+#include "interface_language/toolkit_translations.h"
 
 #include "core/log.h"
 

@@ -1,0 +1,8 @@
+#include "l10n/app_localizations.h"
+
+#include <QWidget>
+
+const AppLocalizations& AppLocalizations::of(const QWidget& widget)
+{
+    return lookupAppLocalizations(widget.locale().name());
+}

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "l10n/catalogue_section.h"
+
+// The texts of the credit prompts.
+class CreditTexts : private CatalogueSection {
+public:
+    using CatalogueSection::CatalogueSection;
+
+    QString getCredits() const;
+    QString notEnoughCredits(const QString& creditName) const;
+    QString insufficientCreditsMessage(int required, int balance, const QString& creditName) const;
+    QString creditCost(int amount, const QString& creditName) const;
+};

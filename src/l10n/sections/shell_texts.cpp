@@ -1,0 +1,30 @@
+#include "l10n/sections/shell_texts.h"
+
+using namespace Qt::Literals::StringLiterals;
+
+QString ShellTexts::translate() const
+{
+    return pick(u"Translate"_s, u"翻译"_s);
+}
+QString ShellTexts::learn() const
+{
+    return pick(u"Learn"_s, u"学习"_s);
+}
+QString ShellTexts::onboardingTitle() const
+{
+    return pick(u"Learn Simplified Chinese from what you see"_s, u"从真实中文内容学习简体中文"_s);
+}
+QString ShellTexts::onboardingBody() const
+{
+    return pick(
+        u"Use screenshot translate on Chinese subtitles, pages, and PDFs. Save words and review them later."_s,
+        u"用截图翻译理解影视字幕、网页和 PDF 中的中文，收藏生词并复习。"_s);
+}
+QString ShellTexts::gotIt() const
+{
+    return pick(u"Got it"_s, u"知道了"_s);
+}
+QString ShellTexts::screenshotShortcutLabel(const QString& shortcut) const
+{
+    return pick(u"Screenshot shortcut: "_s + shortcut, u"截图快捷键："_s + shortcut);
+}
