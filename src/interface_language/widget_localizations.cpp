@@ -1,5 +1,6 @@
 #include "l10n/app_localizations.h"
 
+#include <QLocale>
 #include <QWidget>
 
 const AppLocalizations& AppLocalizations::of(const QWidget& widget)
