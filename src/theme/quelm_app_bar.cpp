@@ -23,9 +23,9 @@ QuelmAppBar::QuelmAppBar(const QString& title, const QList<QWidget*>& actions, Q
     setFixedHeight(barHeight);
     _title->setTextFormat(Qt::PlainText);
     _title->setAlignment(Qt::AlignCenter);
-    _title->setFont(quelmFont(18, QFont::Bold));
+    _title->setFont(quelmFont(QuelmTextStyle::appBarTitle));
     QPalette palette = _title->palette();
-    palette.setColor(QPalette::WindowText, quelmColor(QuelmPalette::heading));
+    palette.setColor(QPalette::WindowText, quelmTextColor(QuelmTextStyle::appBarTitle));
     _title->setPalette(palette);
     for (QWidget* action : actions) {
         action->setParent(this);
@@ -69,7 +69,7 @@ void QuelmAppBar::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
     if (!_leading && !_back && routePage()) {
-        _back = new QuelmIconButton(quelmIcon(QuelmIconName::arrowBack, Qt::black),
+        _back = new QuelmIconButton(quelmIcon(QuelmIconName::arrowBack),
                                     QCoreApplication::translate("QuelmAppBar", "Back"), this);
         connect(_back, &QAbstractButton::clicked, this, [this] {
             QWidget* page = routePage();

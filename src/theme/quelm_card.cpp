@@ -13,13 +13,13 @@ namespace {
 
 const QColor& hoverOverlay()
 {
-    static const QColor color = quelmColor(QuelmPalette::deepBrown, 0.03);
+    static const QColor color = quelmColor(QuelmPalette::primaryDark, 0.03);
     return color;
 }
 
 const QColor& rippleColor()
 {
-    static const QColor color = quelmColor(QuelmPalette::deepBrown, 0.08);
+    static const QColor color = quelmColor(QuelmPalette::primaryDark, 0.08);
     return color;
 }
 

@@ -11,8 +11,8 @@ namespace {
 void paintGlow(QPainter& painter, const QRectF& circle, QRgb centerColor)
 {
     QRadialGradient gradient(circle.center(), circle.width() / 2);
-    gradient.setColorAt(0, QColor::fromRgba(centerColor));
-    gradient.setColorAt(1, QColor::fromRgba(centerColor & 0x00FFFFFFu));
+    gradient.setColorAt(0, quelmColor(centerColor));
+    gradient.setColorAt(1, quelmColor(centerColor, 0));
     painter.setPen(Qt::NoPen);
     painter.setBrush(gradient);
     painter.drawEllipse(circle);
@@ -64,7 +64,7 @@ void QuelmHeaderBackground::paintEvent(QPaintEvent*)
     painter.setRenderHint(QPainter::Antialiasing);
 
     QLinearGradient fade(0, 0, 0, _height);
-    fade.setColorAt(0, quelmColor(QuelmPalette::creamHighlight));
+    fade.setColorAt(0, quelmColor(QuelmPalette::highlight));
     fade.setColorAt(1, quelmColor(QuelmPalette::pageBackground, 0));
     painter.fillRect(rect(), fade);
     if (!_withGlows)
@@ -72,7 +72,7 @@ void QuelmHeaderBackground::paintEvent(QPaintEvent*)
 
     constexpr qreal warmDiameter = 140;
     paintGlow(painter, QRectF(width() + 40 - warmDiameter, 20, warmDiameter, warmDiameter),
-              quelmColorAtOpacity(QuelmPalette::amber, 0.18));
+              quelmColorAtOpacity(QuelmPalette::warning, 0.18));
     constexpr qreal brownDiameter = 90;
     paintGlow(painter, QRectF(-30, 90, brownDiameter, brownDiameter),
               quelmColorAtOpacity(QuelmPalette::primary, 0.1));

@@ -33,7 +33,7 @@ void QuelmIconBadge::paintEvent(QPaintEvent*)
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(Qt::NoPen);
-    painter.setBrush(quelmColor(_color.rgba(), 0.12));
+    painter.setBrush(quelmColor(_color.rgba(), QuelmOpacity::tint));
     painter.drawRoundedRect(QRectF(rect()), radius, radius);
     quelmTintedIcon(_icon, _color)
         .paint(&painter, QRect(_padding, _padding, _iconSize, _iconSize));

@@ -1,5 +1,7 @@
 #include "theme/quelm_icons.h"
 
+#include "theme/quelm_palette.h"
+
 #include <QHash>
 #include <QIconEngine>
 #include <QImage>
@@ -110,7 +112,7 @@ private:
         }
         QColor color = _color;
         if (mode == QIcon::Disabled)
-            color.setAlphaF(color.alphaF() * 0.38);
+            color.setAlphaF(color.alphaF() * QuelmOpacity::disabledContent);
         painter.setCompositionMode(QPainter::CompositionMode_SourceIn);
         painter.fillRect(target, color);
         painter.end();
@@ -134,6 +136,11 @@ QIcon quelmIcon(QuelmIconName name, const QColor& color)
     if (icon.isNull())
         icon = QIcon(new TintedIconEngine(resourcePath(name), {}, color));
     return icon;
+}
+
+QIcon quelmIcon(QuelmIconName name)
+{
+    return quelmIcon(name, quelmColor(QuelmPalette::heading));
 }
 
 QIcon quelmTintedIcon(const QIcon& icon, const QColor& color)

@@ -38,5 +38,7 @@ enum class QuelmIconName {
 
 // `name` in `color`; the disabled mode is drawn at 38 % of the colour.
 QIcon quelmIcon(QuelmIconName name, const QColor& color);
+// `name` for a block that draws its icons in a colour of its own (icon buttons and badges).
+QIcon quelmIcon(QuelmIconName name);
 // Any icon redrawn as a silhouette in `color`, the way the app's blocks show icons.
 QIcon quelmTintedIcon(const QIcon& icon, const QColor& color);

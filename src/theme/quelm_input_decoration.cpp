@@ -68,7 +68,7 @@ private:
 // sheet of its own keeps it so even under an app-wide style sheet.
 void applyCommonLook(QWidget* field, const QString& hintText, const QString& clearPanel)
 {
-    field->setFont(quelmFont(15, QFont::Normal));
+    field->setFont(quelmFont(QuelmTextStyle::inputText));
     field->setStyleSheet(clearPanel);
     field->setAttribute(Qt::WA_Hover);
     field->installEventFilter(new InputBoxPainter(field));

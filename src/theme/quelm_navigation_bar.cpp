@@ -83,17 +83,19 @@ void QuelmNavigationBar::paintEvent(QPaintEvent*)
             const qreal grown = _indicator.currentValue().toReal();
             const QRectF shown = pill.adjusted(pill.width() * (1 - grown) / 2, 0,
                                                -pill.width() * (1 - grown) / 2, 0);
-            painter.setBrush(quelmColor(QuelmPalette::creamHighlight));
+            painter.setBrush(quelmColor(QuelmPalette::highlight));
             painter.drawRoundedRect(shown, shown.height() / 2, shown.height() / 2);
         }
 
-        const QColor color = quelmColor(selected ? QuelmPalette::primary : QuelmPalette::muted);
+        const QuelmTextStyle& label =
+            selected ? QuelmTextStyle::navigationLabelSelected : QuelmTextStyle::navigationLabel;
+        const QColor color = quelmTextColor(label);
         const QRect iconRect(static_cast<int>(pill.center().x()) - iconSide / 2,
                              contentTop + (pillSize.height() - iconSide) / 2, iconSide, iconSide);
         quelmTintedIcon(selected ? destination.selectedIcon : destination.icon, color)
             .paint(&painter, iconRect);
 
-        painter.setFont(quelmFont(12, selected ? QFont::Bold : QFont::Medium));
+        painter.setFont(quelmFont(label));
         painter.setPen(color);
         const QRect labelRect(area.left(), contentTop + pillSize.height() + labelGap, area.width(),
                               labelHeight);

@@ -19,13 +19,22 @@ QColor quelmColor(QRgb argb, double opacity)
     return QColor::fromRgba(quelmColorAtOpacity(argb, opacity));
 }
 
+QString quelmCssColor(QRgb argb)
+{
+    return QStringLiteral("rgba(%1, %2, %3, %4)")
+        .arg(qRed(argb))
+        .arg(qGreen(argb))
+        .arg(qBlue(argb))
+        .arg(qAlpha(argb));
+}
+
 QColor quelmDifficultyColor(const QString& level)
 {
     if (level == QLatin1String("A1") || level == QLatin1String("A2"))
-        return quelmColor(QuelmPalette::green);
+        return quelmColor(QuelmPalette::positive);
     if (level == QLatin1String("B1") || level == QLatin1String("B2"))
-        return quelmColor(QuelmPalette::amber);
+        return quelmColor(QuelmPalette::warning);
     if (level == QLatin1String("C1") || level == QLatin1String("C2"))
-        return quelmColor(QuelmPalette::red);
+        return quelmColor(QuelmPalette::error);
     return quelmColor(QuelmPalette::muted);
 }

@@ -3,31 +3,60 @@
 #include <QColor>
 #include <QString>
 
-// The app's semantic colours as 0xAARRGGBB values.
+// Every colour the app draws, as 0xAARRGGBB values named by the role they play. Screens and
+// blocks take their colours from here and nowhere else.
 namespace QuelmPalette {
 
-inline constexpr QRgb primary = 0xFF6D4C41;
-inline constexpr QRgb deepBrown = 0xFF4E342E;
-inline constexpr QRgb lightBrown = 0xFF8D6E63;
+// The brand: the scheme's seed and its darker and lighter steps.
+inline constexpr QRgb primary = 0xFF6D4C41;      // focus, selection, links, progress
+inline constexpr QRgb primaryDark = 0xFF4E342E;  // gradient ends, shadows, ordinary snack bars
+inline constexpr QRgb primaryLight = 0xFF8D6E63; // gradient starts
+inline constexpr QRgb highlight = 0xFFFFFDD0;    // cream: navigation indicator, header glow
+
+// Surfaces.
 inline constexpr QRgb pageBackground = 0xFFFBF8F1;
-inline constexpr QRgb creamHighlight = 0xFFFFFDD0;
+inline constexpr QRgb surface = 0xFFFFFFFF;   // cards, and the page of the account screens
+inline constexpr QRgb inputFill = 0xFFF7F2E9; // input fields and soft panels
+inline constexpr QRgb divider = 0xFFF1ECE4;
+
+// Text and icons.
 inline constexpr QRgb heading = 0xFF2B2420;
 inline constexpr QRgb body = 0xFF6B5D54;
-inline constexpr QRgb muted = 0xFFA89C92;
-inline constexpr QRgb inputFill = 0xFFF7F2E9;
-inline constexpr QRgb divider = 0xFFF1ECE4;
-inline constexpr QRgb surface = 0xFFFFFFFF;
-inline constexpr QRgb green = 0xFF5BA85B;
-inline constexpr QRgb amber = 0xFFE8A33D;
-inline constexpr QRgb red = 0xFFE0584B;
+inline constexpr QRgb muted = 0xFFA89C92;  // hints, small print, unknown levels
+inline constexpr QRgb onDark = 0xFFFFFFFF; // content on brown, coloured or dark fills
+
+// Meaning: right and easy, medium, wrong and hard.
+inline constexpr QRgb positive = 0xFF5BA85B;
+inline constexpr QRgb warning = 0xFFE8A33D;
+inline constexpr QRgb error = 0xFFE0584B;
+inline constexpr QRgb errorText = 0xFFB23A2E; // error messages on a pale error fill
+
+// The neutral look of the account screens, scrims and disabled fills.
+inline constexpr QRgb ink = 0xFF000000;       // black, taken at the opacity a text or icon needs
+inline constexpr QRgb inkStrong = 0xDD000000; // the account screens' 87 % black
+inline constexpr QRgb neutralFieldFill = 0xFFF9F9F9; // the account screens' fields
+inline constexpr QRgb disabledFill = 0x1F000000;
+inline constexpr QRgb inverseSurface = 0xFF362F2C; // the toolkit's plain snack bar
+inline constexpr QRgb onInverseSurface = 0xFFF8EFEA;
 
 } // namespace QuelmPalette
+
+// Opacities that recur across the look.
+namespace QuelmOpacity {
+
+inline constexpr double disabledContent = 0.38;
+// The fill behind a coloured icon, tag or badge.
+inline constexpr double tint = 0.12;
+
+} // namespace QuelmOpacity
 
 // `argb` with its alpha replaced by 255 × `opacity` (clamped to 0..1), rounded half away from
 // zero.
 QRgb quelmColorAtOpacity(QRgb argb, double opacity);
 QColor quelmColor(QRgb argb);
 QColor quelmColor(QRgb argb, double opacity);
+// `argb` written for a style sheet.
+QString quelmCssColor(QRgb argb);
 
 // The colour of a language level ("A1" … "C2"), compared exactly; muted for anything else.
 QColor quelmDifficultyColor(const QString& level);

@@ -1,18 +1,14 @@
 #pragma once
 
-#include "theme/quelm_button_base.h"
+#include "theme/quelm_button.h"
 
-// An outlined button for the lesser action beside a primary one.
-class QuelmSecondaryButton : public QuelmButtonBase {
+// The lesser action beside a primary one, in the secondary style.
+class QuelmSecondaryButton : public QuelmButton {
     Q_OBJECT
 
 public:
-    static constexpr int defaultHeight = 48;
-
-    explicit QuelmSecondaryButton(const QString& text, QWidget* parent = nullptr);
-
-protected:
-    void paintFill(QPainter& painter, const QPainterPath& shape) const override;
-    QColor contentColor() const override;
-    QColor overlayColor() const override;
+    explicit QuelmSecondaryButton(const QString& text, QWidget* parent = nullptr)
+        : QuelmButton(text, QuelmButtonStyle::secondary(), parent)
+    {
+    }
 };

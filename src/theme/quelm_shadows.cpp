@@ -12,8 +12,8 @@
 const QuelmShadowList& QuelmShadows::card()
 {
     static const QuelmShadowList shadows{
-        {quelmColorAtOpacity(QuelmPalette::deepBrown, 0.05), {0, 8}, 18},
-        {quelmColorAtOpacity(QuelmPalette::deepBrown, 0.03), {0, 2}, 6},
+        {quelmColorAtOpacity(QuelmPalette::primaryDark, 0.05), {0, 8}, 18},
+        {quelmColorAtOpacity(QuelmPalette::primaryDark, 0.03), {0, 2}, 6},
     };
     return shadows;
 }
@@ -21,7 +21,7 @@ const QuelmShadowList& QuelmShadows::card()
 const QuelmShadowList& QuelmShadows::subtle()
 {
     static const QuelmShadowList shadows{
-        {quelmColorAtOpacity(QuelmPalette::deepBrown, 0.04), {0, 4}, 10},
+        {quelmColorAtOpacity(QuelmPalette::primaryDark, 0.04), {0, 4}, 10},
     };
     return shadows;
 }
@@ -29,7 +29,7 @@ const QuelmShadowList& QuelmShadows::subtle()
 const QuelmShadowList& QuelmShadows::floating()
 {
     static const QuelmShadowList shadows{
-        {quelmColorAtOpacity(QuelmPalette::deepBrown, 0.1), {0, 12}, 28},
+        {quelmColorAtOpacity(QuelmPalette::primaryDark, 0.1), {0, 12}, 28},
     };
     return shadows;
 }

@@ -19,15 +19,11 @@ constexpr int minimumBoxHeight = 48;
 // How far the bar rises while it fades in.
 constexpr qreal riseDistance = 10;
 
-// The toolkit's inverse surface for the brown scheme, with its light text.
-constexpr QRgb plainBackground = 0xFF362F2C;
-constexpr QRgb plainText = 0xFFF8EFEA;
-
 const QuelmShadowList& floatingShadows()
 {
     static const QuelmShadowList shadows{
-        {0x26000000, {0, 4}, 12},
-        {0x14000000, {0, 1}, 3},
+        {quelmColorAtOpacity(QuelmPalette::ink, 0.15), {0, 4}, 12},
+        {quelmColorAtOpacity(QuelmPalette::ink, 0.08), {0, 1}, 3},
     };
     return shadows;
 }
@@ -41,7 +37,7 @@ QuelmSnackBar::QuelmSnackBar(const QString& message, const QColor& background, F
     , _background(background)
     , _form(form)
 {
-    setFont(quelmFont(14, QFont::Normal));
+    setFont(quelmFont(QuelmTextStyle::snackBarText));
     setAccessibleName(message);
     setAttribute(Qt::WA_TransparentForMouseEvents);
     _transition.setStartValue(0.0);
@@ -112,7 +108,7 @@ void QuelmSnackBar::paintEvent(QPaintEvent*)
     painter.setPen(Qt::NoPen);
     painter.setBrush(_background);
     painter.drawRoundedRect(box, radius, radius);
-    painter.setPen(floating ? QColor(Qt::white) : QColor::fromRgba(plainText));
+    painter.setPen(quelmColor(floating ? QuelmPalette::onDark : QuelmPalette::onInverseSurface));
     painter.setFont(font());
     painter.drawText(box.adjusted(textPaddingX, textPaddingY, -textPaddingX, -textPaddingY),
                      Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap, _message);
@@ -161,13 +157,13 @@ bool QuelmSnackBarHost::eventFilter(QObject* watched, QEvent* event)
 
 QuelmSnackBar* quelmSnackBar(QWidget* context, const QString& message, bool isError)
 {
-    const QColor background = quelmColor(isError ? QuelmPalette::red : QuelmPalette::deepBrown);
+    const QColor background = quelmColor(isError ? QuelmPalette::error : QuelmPalette::primaryDark);
     return QuelmSnackBarHost::of(context)->show(message, background,
                                                 QuelmSnackBar::Form::floating);
 }
 
 QuelmSnackBar* quelmPlainSnackBar(QWidget* context, const QString& message)
 {
-    return QuelmSnackBarHost::of(context)->show(message, QColor::fromRgba(plainBackground),
+    return QuelmSnackBarHost::of(context)->show(message, quelmColor(QuelmPalette::inverseSurface),
                                                 QuelmSnackBar::Form::plain);
 }

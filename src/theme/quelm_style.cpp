@@ -17,7 +17,7 @@ constexpr double unselectedOpacity = 0.54;
 QColor indicatorColor(const QStyleOption& option, bool selected)
 {
     if (!(option.state & QStyle::State_Enabled))
-        return quelmColor(QuelmPalette::heading, 0.38);
+        return quelmColor(QuelmPalette::heading, QuelmOpacity::disabledContent);
     return selected ? quelmColor(QuelmPalette::primary)
                     : quelmColor(QuelmPalette::heading, unselectedOpacity);
 }
@@ -60,7 +60,8 @@ void drawCheck(const QStyleOption& option, QPainter& painter)
     painter.setPen(Qt::NoPen);
     painter.setBrush(color);
     painter.drawRoundedRect(square, 3, 3);
-    painter.setPen(QPen(Qt::white, stroke, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    painter.setPen(
+        QPen(quelmColor(QuelmPalette::onDark), stroke, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     QPainterPath mark;
     if (option.state & QStyle::State_NoChange) {
         mark.moveTo(square.left() + 4.5, square.center().y());

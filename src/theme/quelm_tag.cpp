@@ -19,7 +19,7 @@ QuelmTag::QuelmTag(const QString& text, const QColor& color, QWidget* parent)
     , _text(text)
     , _color(color)
 {
-    setFont(quelmFont(12, QFont::Bold));
+    setFont(quelmFont(QuelmTextStyle::tagLabel));
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
 }
 
@@ -48,7 +48,7 @@ void QuelmTag::paintEvent(QPaintEvent*)
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(Qt::NoPen);
-    painter.setBrush(quelmColor(_color.rgba(), 0.12));
+    painter.setBrush(quelmColor(_color.rgba(), QuelmOpacity::tint));
     painter.drawRoundedRect(QRectF(rect()), cornerRadius, cornerRadius);
     painter.setPen(_color);
     painter.setFont(font());

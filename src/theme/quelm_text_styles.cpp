@@ -6,32 +6,6 @@
 #include <QGuiApplication>
 #include <QLabel>
 
-namespace {
-
-struct StyleSpec {
-    int pixelSize;
-    QFont::Weight weight;
-    qreal letterSpacing;
-    QRgb color;
-};
-
-StyleSpec specOf(QuelmTextStyle style)
-{
-    switch (style) {
-    case QuelmTextStyle::titleLarge:
-        return {22, QFont::ExtraBold, 0.3, QuelmPalette::heading};
-    case QuelmTextStyle::titleMedium:
-        return {17, QFont::Bold, 0, QuelmPalette::heading};
-    case QuelmTextStyle::bodyMedium:
-        return {15, QFont::Medium, 0, QuelmPalette::body};
-    case QuelmTextStyle::bodySmall:
-        return {13, QFont::Medium, 0, QuelmPalette::muted};
-    }
-    return {15, QFont::Medium, 0, QuelmPalette::body};
-}
-
-} // namespace
-
 QFont quelmFont(int pixelSize, QFont::Weight weight, qreal letterSpacing)
 {
     QFont font;
@@ -45,18 +19,17 @@ QFont quelmFont(int pixelSize, QFont::Weight weight, qreal letterSpacing)
     return font;
 }
 
-QFont quelmFont(QuelmTextStyle style)
+QFont quelmFont(const QuelmTextStyle& style)
 {
-    const StyleSpec spec = specOf(style);
-    return quelmFont(spec.pixelSize, spec.weight, spec.letterSpacing);
+    return quelmFont(style.pixelSize, style.weight, style.letterSpacing);
 }
 
-QColor quelmTextColor(QuelmTextStyle style)
+QColor quelmTextColor(const QuelmTextStyle& style)
 {
-    return quelmColor(specOf(style).color);
+    return quelmColor(style.color);
 }
 
-QLabel* quelmLabel(const QString& text, QuelmTextStyle style, QWidget* parent)
+QLabel* quelmLabel(const QString& text, const QuelmTextStyle& style, QWidget* parent)
 {
     auto* label = new QLabel(text, parent);
     label->setTextFormat(Qt::PlainText);

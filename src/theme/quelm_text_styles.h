@@ -1,5 +1,7 @@
 #pragma once
 
+#include "theme/quelm_palette.h"
+
 #include <QColor>
 #include <QFont>
 #include <QString>
@@ -8,21 +10,64 @@ class QFrame;
 class QLabel;
 class QWidget;
 
-// The app's named text styles; sizes are logical pixels.
-enum class QuelmTextStyle {
-    titleLarge,  // 22, weight 800, heading colour
-    titleMedium, // 17, weight 700, heading colour
-    bodyMedium,  // 15, weight 500, body colour
-    bodySmall,   // 13, weight 500, muted colour
+// One of the app's named text styles; sizes are logical pixels.
+struct QuelmTextStyle {
+    int pixelSize;
+    QFont::Weight weight;
+    // Extra pixels between letters.
+    qreal letterSpacing = 0;
+    // The height of a line as a multiple of the size; 0 keeps the font's own.
+    qreal lineHeight = 0;
+    QRgb color = QuelmPalette::body;
+
+    bool operator==(const QuelmTextStyle&) const = default;
+
+    static const QuelmTextStyle titleLarge;
+    static const QuelmTextStyle titleMedium;
+    static const QuelmTextStyle bodyMedium;
+    static const QuelmTextStyle bodySmall;
+    static const QuelmTextStyle appBarTitle;
+    static const QuelmTextStyle primaryButtonLabel;
+    static const QuelmTextStyle secondaryButtonLabel;
+    static const QuelmTextStyle tagLabel;
+    static const QuelmTextStyle navigationLabel;
+    static const QuelmTextStyle navigationLabelSelected;
+    static const QuelmTextStyle inputText;
+    static const QuelmTextStyle snackBarText;
 };
+
+inline constexpr QuelmTextStyle QuelmTextStyle::titleLarge{22, QFont::ExtraBold, 0.3, 1.3,
+                                                           QuelmPalette::heading};
+inline constexpr QuelmTextStyle QuelmTextStyle::titleMedium{17, QFont::Bold, 0, 1.3,
+                                                            QuelmPalette::heading};
+inline constexpr QuelmTextStyle QuelmTextStyle::bodyMedium{15, QFont::Medium, 0, 1.6,
+                                                           QuelmPalette::body};
+inline constexpr QuelmTextStyle QuelmTextStyle::bodySmall{13, QFont::Medium, 0, 1.5,
+                                                          QuelmPalette::muted};
+inline constexpr QuelmTextStyle QuelmTextStyle::appBarTitle{18, QFont::Bold, 0, 0,
+                                                            QuelmPalette::heading};
+inline constexpr QuelmTextStyle QuelmTextStyle::primaryButtonLabel{16, QFont::Bold, 0.3, 0,
+                                                                   QuelmPalette::onDark};
+inline constexpr QuelmTextStyle QuelmTextStyle::secondaryButtonLabel{15, QFont::DemiBold, 0, 0,
+                                                                     QuelmPalette::heading};
+// Tags take the colour they are given.
+inline constexpr QuelmTextStyle QuelmTextStyle::tagLabel{12, QFont::Bold};
+inline constexpr QuelmTextStyle QuelmTextStyle::navigationLabel{12, QFont::Medium, 0, 0,
+                                                                QuelmPalette::muted};
+inline constexpr QuelmTextStyle QuelmTextStyle::navigationLabelSelected{12, QFont::Bold, 0, 0,
+                                                                        QuelmPalette::primary};
+inline constexpr QuelmTextStyle QuelmTextStyle::inputText{15, QFont::Normal, 0, 0,
+                                                          QuelmPalette::heading};
+inline constexpr QuelmTextStyle QuelmTextStyle::snackBarText{14, QFont::Normal, 0, 0,
+                                                             QuelmPalette::onDark};
 
 // A font of the app's family at `pixelSize` and `weight`, with `letterSpacing` extra pixels
 // between letters.
 QFont quelmFont(int pixelSize, QFont::Weight weight, qreal letterSpacing = 0);
-QFont quelmFont(QuelmTextStyle style);
-QColor quelmTextColor(QuelmTextStyle style);
+QFont quelmFont(const QuelmTextStyle& style);
+QColor quelmTextColor(const QuelmTextStyle& style);
 
 // A plain-text label in `style` (font and colour), word-wrapped for the body styles.
-QLabel* quelmLabel(const QString& text, QuelmTextStyle style, QWidget* parent = nullptr);
+QLabel* quelmLabel(const QString& text, const QuelmTextStyle& style, QWidget* parent = nullptr);
 // A horizontal divider line, 1 high, in the divider colour.
 QFrame* quelmDivider(QWidget* parent = nullptr);

@@ -24,13 +24,13 @@ QPalette quelmPalette()
     palette.setColor(QPalette::Button, quelmColor(QuelmPalette::inputFill));
     palette.setColor(QPalette::ButtonText, heading);
     palette.setColor(QPalette::Highlight, primary);
-    palette.setColor(QPalette::HighlightedText, Qt::white);
+    palette.setColor(QPalette::HighlightedText, quelmColor(QuelmPalette::onDark));
     palette.setColor(QPalette::Link, primary);
-    palette.setColor(QPalette::LinkVisited, quelmColor(QuelmPalette::deepBrown));
+    palette.setColor(QPalette::LinkVisited, quelmColor(QuelmPalette::primaryDark));
     palette.setColor(QPalette::PlaceholderText, quelmColor(QuelmPalette::muted));
-    palette.setColor(QPalette::ToolTipBase, quelmColor(QuelmPalette::deepBrown));
-    palette.setColor(QPalette::ToolTipText, Qt::white);
-    const QColor disabledText = quelmColor(QuelmPalette::heading, 0.38);
+    palette.setColor(QPalette::ToolTipBase, quelmColor(QuelmPalette::primaryDark));
+    palette.setColor(QPalette::ToolTipText, quelmColor(QuelmPalette::onDark));
+    const QColor disabledText = quelmColor(QuelmPalette::heading, QuelmOpacity::disabledContent);
     for (const auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
         palette.setColor(QPalette::Disabled, role, disabledText);
     return palette;

@@ -3,6 +3,7 @@
 // The app's look: its palette, text styles, shadows and building blocks. Screens include this
 // one header and name the blocks; they do not restyle them.
 #include "theme/quelm_app_bar.h"
+#include "theme/quelm_button.h"
 #include "theme/quelm_card.h"
 #include "theme/quelm_header_background.h"
 #include "theme/quelm_icon_badge.h"
@@ -17,6 +18,7 @@
 #include "theme/quelm_section_title.h"
 #include "theme/quelm_shadows.h"
 #include "theme/quelm_snack_bar.h"
+#include "theme/quelm_spacing.h"
 #include "theme/quelm_tag.h"
 #include "theme/quelm_text_styles.h"
 #include "theme/quelm_widget_styles.h"

@@ -1,5 +1,7 @@
 #include "theme/quelm_widget_styles.h"
 
+#include "theme/quelm_palette.h"
+
 #include <QAbstractScrollArea>
 #include <QComboBox>
 #include <QProgressBar>
@@ -8,63 +10,88 @@
 
 namespace {
 
-const char* const scrollBarSheet = R"(
+QString css(QRgb argb, double opacity = 1.0)
+{
+    return quelmCssColor(quelmColorAtOpacity(argb, opacity));
+}
+
+QString scrollBarSheet()
+{
+    using namespace QuelmPalette;
+    return QStringLiteral(R"(
 QScrollBar:vertical { background: transparent; width: 10px; margin: 2px 0; }
 QScrollBar:horizontal { background: transparent; height: 10px; margin: 0 2px; }
-QScrollBar::handle:vertical { background: rgba(78, 52, 46, 56); border-radius: 3px;
-    min-height: 32px; margin: 0 2px; }
-QScrollBar::handle:horizontal { background: rgba(78, 52, 46, 56); border-radius: 3px;
-    min-width: 32px; margin: 2px 0; }
-QScrollBar::handle:hover { background: rgba(78, 52, 46, 97); }
+QScrollBar::handle:vertical { background: %1; border-radius: 3px; min-height: 32px; margin: 0 2px; }
+QScrollBar::handle:horizontal { background: %1; border-radius: 3px; min-width: 32px; margin: 2px 0; }
+QScrollBar::handle:hover { background: %2; }
 QScrollBar::add-line, QScrollBar::sub-line { width: 0; height: 0; border: none; }
 QScrollBar::add-page, QScrollBar::sub-page { background: transparent; }
-)";
+)")
+        .arg(css(primaryDark, 0.22), css(primaryDark, 0.38));
+}
 
-const char* const textButtonSheet = R"(
-QPushButton { color: #6D4C41; background: transparent; border: none; border-radius: 18px;
+QString textButtonSheet()
+{
+    using namespace QuelmPalette;
+    return QStringLiteral(R"(
+QPushButton { color: %1; background: transparent; border: none; border-radius: 18px;
     padding: 9px 16px; font-weight: 600; }
-QPushButton:hover { background: rgba(109, 76, 65, 20); }
-QPushButton:pressed { background: rgba(109, 76, 65, 31); }
-QPushButton:focus { background: rgba(109, 76, 65, 25); }
-QPushButton:disabled { color: rgba(43, 36, 32, 97); }
-)";
+QPushButton:hover { background: %2; }
+QPushButton:pressed { background: %3; }
+QPushButton:focus { background: %4; }
+QPushButton:disabled { color: %5; }
+)")
+        .arg(css(primary), css(primary, 0.08), css(primary, 0.12), css(primary, 0.1),
+             css(heading, QuelmOpacity::disabledContent));
+}
 
-const char* const comboBoxSheet = R"(
-QComboBox { background: #F7F2E9; color: #2B2420; border: 1px solid rgba(168, 156, 146, 46);
-    border-radius: 12px; padding: 7px 12px; min-height: 20px; }
-QComboBox:focus, QComboBox:on { border: 1px solid #6D4C41; }
-QComboBox:disabled { color: rgba(43, 36, 32, 97); border-color: transparent; }
+QString comboBoxSheet()
+{
+    using namespace QuelmPalette;
+    return QStringLiteral(R"(
+QComboBox { background: %1; color: %2; border: 1px solid %3; border-radius: 12px;
+    padding: 7px 12px; min-height: 20px; }
+QComboBox:focus, QComboBox:on { border: 1px solid %4; }
+QComboBox:disabled { color: %5; border-color: transparent; }
 QComboBox::drop-down { border: none; width: 30px; }
 QComboBox::down-arrow { image: url(:/assets/icons/combo_arrow.svg); width: 18px; height: 18px; }
-QComboBox QAbstractItemView { background: white; border: 1px solid #F1ECE4; outline: 0;
-    selection-background-color: #F7F2E9; selection-color: #2B2420; padding: 4px; }
-)";
+QComboBox QAbstractItemView { background: %6; border: 1px solid %7; outline: 0;
+    selection-background-color: %1; selection-color: %2; padding: 4px; }
+)")
+        .arg(css(inputFill), css(heading), css(muted, 0.18), css(primary),
+             css(heading, QuelmOpacity::disabledContent), css(surface), css(divider));
+}
 
-const char* const progressBarSheet = R"(
-QProgressBar { background: #F1ECE4; border: none; border-radius: 3px; }
-QProgressBar::chunk { background: #6D4C41; border-radius: 3px; }
-)";
+QString progressBarSheet()
+{
+    using namespace QuelmPalette;
+    return QStringLiteral(R"(
+QProgressBar { background: %1; border: none; border-radius: 3px; }
+QProgressBar::chunk { background: %2; border-radius: 3px; }
+)")
+        .arg(css(divider), css(primary));
+}
 
 } // namespace
 
 void quelmStyleScrollBars(QAbstractScrollArea& area)
 {
-    const QString sheet = QString::fromLatin1(scrollBarSheet);
+    const QString sheet = scrollBarSheet();
     area.verticalScrollBar()->setStyleSheet(sheet);
     area.horizontalScrollBar()->setStyleSheet(sheet);
 }
 
 void quelmStyleTextButton(QPushButton& button)
 {
-    button.setStyleSheet(QString::fromLatin1(textButtonSheet));
+    button.setStyleSheet(textButtonSheet());
 }
 
 void quelmStyleComboBox(QComboBox& combo)
 {
-    combo.setStyleSheet(QString::fromLatin1(comboBoxSheet));
+    combo.setStyleSheet(comboBoxSheet());
 }
 
 void quelmStyleProgressBar(QProgressBar& bar)
 {
-    bar.setStyleSheet(QString::fromLatin1(progressBarSheet));
+    bar.setStyleSheet(progressBarSheet());
 }

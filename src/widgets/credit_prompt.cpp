@@ -71,7 +71,7 @@ LearningCostNote::LearningCostNote(const QString& text, QWidget* parent)
     row->setSpacing(6);
     auto* bolt = new QLabel;
     bolt->setPixmap(
-        quelmIcon(QuelmIconName::bolt, quelmColor(QuelmPalette::amber)).pixmap(QSize(16, 16)));
+        quelmIcon(QuelmIconName::bolt, quelmColor(QuelmPalette::warning)).pixmap(QSize(16, 16)));
     row->addWidget(bolt, 0, Qt::AlignTop);
     _label->setFont(quelmFont(12, QFont::Medium));
     row->addWidget(_label, 1, Qt::AlignTop);
@@ -87,7 +87,7 @@ QWidget* learningCostLoading(const QWidget& context, int amount, const QString& 
 {
     auto* view = new QWidget;
     auto* column = new QVBoxLayout(view);
-    column->setSpacing(16);
+    column->setSpacing(QuelmSpacing::md);
     column->addStretch(1);
     column->addWidget(new ProgressSpinner, 0, Qt::AlignHCenter);
     auto* note = new LearningCostNote(message + QStringLiteral("，")

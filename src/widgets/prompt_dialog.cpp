@@ -2,6 +2,7 @@
 
 #include "theme/quelm_palette.h"
 #include "theme/quelm_shadow_layer.h"
+#include "theme/quelm_spacing.h"
 #include "theme/quelm_text_styles.h"
 #include "theme/quelm_widget_styles.h"
 
@@ -16,7 +17,7 @@
 namespace {
 
 constexpr qreal panelRadius = 28;
-constexpr int panelPadding = 24;
+constexpr int panelPadding = QuelmSpacing::xl;
 constexpr int panelMaxWidth = 440;
 constexpr int sideInset = 28;
 // Without a window to cover, the dialog leaves this much dimmed room around the panel.
@@ -78,12 +79,13 @@ PromptDialog::PromptDialog(bool barrierDismissible, QWidget* parent)
     palette.setColor(QPalette::WindowText, quelmColor(QuelmPalette::heading));
     _title->setPalette(palette);
 
-    _column->setContentsMargins(panelPadding, panelPadding, panelPadding, panelPadding - 4);
+    _column->setContentsMargins(panelPadding, panelPadding, panelPadding,
+                                panelPadding - QuelmSpacing::xxs);
     _column->setSpacing(14);
     _column->addWidget(_title);
     _content->setSpacing(14);
     _column->addLayout(_content);
-    _column->addSpacing(4);
+    _column->addSpacing(QuelmSpacing::xxs);
     _actions->setSpacing(6);
     _actions->addStretch(1);
     _column->addLayout(_actions);
@@ -205,7 +207,7 @@ void PromptDialog::paintEvent(QPaintEvent*)
         painter.fillRect(rect(), quelmColor(QuelmPalette::pageBackground));
     else
         painter.drawPixmap(0, 0, _backdrop);
-    painter.fillRect(rect(), QColor(0, 0, 0, qRound(255 * scrimOpacity)));
+    painter.fillRect(rect(), quelmColor(QuelmPalette::ink, scrimOpacity));
 }
 
 bool PromptDialog::isOutsidePanel(const QPoint& position) const

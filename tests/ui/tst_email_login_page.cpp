@@ -1,20 +1,20 @@
 #include "app/app_context.h"
-#include "shell/main_window.h"
-#include "navigation/navigator.h"
 #include "await_task.h"
 #include "fake_platform_services.h"
 #include "memory_token_store.h"
+#include "navigation/navigator.h"
+#include "pages/account/account_text_field.h"
 #include "pages/account/email_login_page.h"
-#include "shell/placeholder_page.h"
 #include "providers/user_provider.h"
-#include "services/net/api_client.h"
-#include "services/history/database_service.h"
 #include "services/auth/token_store.h"
+#include "services/history/database_service.h"
+#include "services/net/api_client.h"
+#include "shell/main_window.h"
+#include "shell/placeholder_page.h"
 #include "temp_home.h"
 #include "test_http_server.h"
+#include "theme/quelm_button.h"
 #include "theme/quelm_snack_bar.h"
-#include "pages/account/account_submit_button.h"
-#include "pages/account/account_text_field.h"
 
 #include <QPointer>
 #include <QPushButton>
@@ -82,7 +82,7 @@ struct Fixture {
         type("emailField", email);
         type("passwordField", password);
     }
-    void submit() const { child<AccountSubmitButton>("submitButton")->click(); }
+    void submit() const { child<QuelmButton>("submitButton")->click(); }
     QString snackBarText()
     {
         const QuelmSnackBar* bar = QuelmSnackBarHost::of(&window)->currentBar();
@@ -167,7 +167,7 @@ private slots:
 
         f.submit();
         QVERIFY(f.page->isBusy());
-        QVERIFY(!f.child<AccountSubmitButton>("submitButton")->isEnabled());
+        QVERIFY(!f.child<QuelmButton>("submitButton")->isEnabled());
         f.submit();
         QTest::keyClick(f.child<AccountTextField>("passwordField"), Qt::Key_Return);
         f.pageResult();
@@ -197,7 +197,7 @@ private slots:
 
         QTRY_VERIFY(!f.page->isBusy());
         QCOMPARE(f.snackBarText(), expectedSnackBar);
-        QVERIFY(f.child<AccountSubmitButton>("submitButton")->isEnabled());
+        QVERIFY(f.child<QuelmButton>("submitButton")->isEnabled());
         QCOMPARE(f.window.navigator().currentWidget(), f.page.data());
         QCOMPARE(f.child<AccountTextField>("emailField")->text(), QStringLiteral("a@example.com"));
         QCOMPARE(f.child<AccountTextField>("passwordField")->text(), QStringLiteral("wrong"));
@@ -238,7 +238,7 @@ private slots:
         QVERIFY(nickname->isVisibleTo(f.page));
         QVERIFY(forgot->isHidden());
         QCOMPARE(modeLink->text(), QStringLiteral("已有账号？去登录"));
-        QCOMPARE(f.child<AccountSubmitButton>("submitButton")->text(), QStringLiteral("注册"));
+        QCOMPARE(f.child<QuelmButton>("submitButton")->text(), QStringLiteral("注册"));
 
         modeLink->click();
         QVERIFY(f.page->isLoginMode());

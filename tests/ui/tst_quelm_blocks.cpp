@@ -1,3 +1,4 @@
+#include "theme/quelm_button.h"
 #include "theme/quelm_card.h"
 #include "theme/quelm_icons.h"
 #include "theme/quelm_primary_button.h"
@@ -112,7 +113,7 @@ private slots:
     void tintedCopiesOfAnIconShareTheirPictures()
     {
         const auto tintedPixmap = [] {
-            return quelmTintedIcon(quelmIcon(QuelmIconName::volume, Qt::black), Qt::darkRed)
+            return quelmTintedIcon(quelmIcon(QuelmIconName::volume), Qt::darkRed)
                 .pixmap(QSize(24, 24));
         };
         QCOMPARE(tintedPixmap().cacheKey(), tintedPixmap().cacheKey());
@@ -232,6 +233,53 @@ private slots:
         QCOMPARE(clicks.count(), 1);
     }
 
+    void buttonStylesDisabledLook_data()
+    {
+        QTest::addColumn<QString>("variant");
+        QTest::newRow("primary: flat grey, no shadow") << QStringLiteral("primary");
+        QTest::newRow("secondary: no fill") << QStringLiteral("secondary");
+        QTest::newRow("ink: keeps its fill") << QStringLiteral("ink");
+    }
+
+    void buttonStylesDisabledLook()
+    {
+        QFETCH(QString, variant);
+        const QuelmButtonStyle& style =
+            variant == QLatin1String("primary")     ? QuelmButtonStyle::primary()
+            : variant == QLatin1String("secondary") ? QuelmButtonStyle::secondary()
+                                                    : QuelmButtonStyle::ink();
+        auto* button = new QuelmButton(QStringLiteral("提交"), style);
+        Host host(button);
+        QVERIFY(QTest::qWaitForWindowExposed(&host.window));
+        QCOMPARE(layerShown(host.window), !style.shadows.isEmpty());
+
+        button->setEnabled(false);
+        const QImage look = button->grab().toImage();
+        const QColor page = host.window.palette().color(QPalette::Window);
+        const QColor inside = look.pixelColor(6, button->height() / 2);
+        QVERIFY2(looksLike(inside, style.disabledFill, page), qPrintable(inside.name()));
+        QVERIFY(!layerShown(host.window));
+    }
+
+    void busyButtonTurnsACircleInsteadOfItsLabel()
+    {
+        auto* button = new QuelmButton(QStringLiteral("登录"), QuelmButtonStyle::ink());
+        Host host(button);
+        QVERIFY(QTest::qWaitForWindowExposed(&host.window));
+        const QImage idle = button->grab().toImage();
+
+        button->setBusy(true);
+        QVERIFY(!button->isEnabled());
+        const QImage busy = button->grab().toImage();
+        // The fill stays; only the middle changes, from the label to the circle.
+        QCOMPARE(busy.pixelColor(6, busy.height() / 2), idle.pixelColor(6, idle.height() / 2));
+        QVERIFY(busy != idle);
+
+        button->setBusy(false);
+        QVERIFY(button->isEnabled());
+        QCOMPARE(button->grab().toImage(), idle);
+    }
+
     void primaryButtonWidthFollowsExpand()
     {
         auto* holder = new QWidget;
@@ -247,7 +295,7 @@ private slots:
         QCOMPARE(expanded->width(), holder->width());
         QCOMPARE(hugging->width(), hugging->sizeHint().width());
         QVERIFY(hugging->width() < holder->width() / 2);
-        QCOMPARE(hugging->height(), QuelmPrimaryButton::defaultHeight);
+        QCOMPARE(hugging->height(), QuelmButtonStyle::primary().height);
     }
 
     void cardTapCoversItsBoxButNotItsMargin()
@@ -279,8 +327,8 @@ private slots:
     void navigationBarReportsChoicesAndShowsTheOwnersSelection()
     {
         auto* bar = new QuelmNavigationBar;
-        bar->addDestination(quelmIcon(QuelmIconName::translate, Qt::black), QStringLiteral("翻译"));
-        bar->addDestination(quelmIcon(QuelmIconName::school, Qt::black), QStringLiteral("学习"));
+        bar->addDestination(quelmIcon(QuelmIconName::translate), QStringLiteral("翻译"));
+        bar->addDestination(quelmIcon(QuelmIconName::school), QStringLiteral("学习"));
         Host host(bar);
         QVERIFY(QTest::qWaitForWindowExposed(&host.window));
         QSignalSpy chosen(bar, &QuelmNavigationBar::destinationSelected);

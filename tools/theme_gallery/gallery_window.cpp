@@ -41,8 +41,7 @@ QuelmCard* guideCard(QuelmIconName icon, const QString& title, const QString& de
     auto* row = new QHBoxLayout(content);
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(14);
-    row->addWidget(new QuelmIconBadge(quelmIcon(icon, Qt::black),
-                                      quelmColor(QuelmPalette::primary), 22, 10),
+    row->addWidget(new QuelmIconBadge(quelmIcon(icon), quelmColor(QuelmPalette::primary), 22, 10),
                    0, Qt::AlignTop);
     auto* texts = new QVBoxLayout;
     texts->setSpacing(4);
@@ -70,8 +69,8 @@ QuelmCard* statusPanel()
     auto* layout = new QVBoxLayout(content);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(10);
-    layout->addWidget(new QuelmIconBadge(quelmIcon(QuelmIconName::hourglass, Qt::black),
-                                         quelmColor(QuelmPalette::amber), 36, 18),
+    layout->addWidget(new QuelmIconBadge(quelmIcon(QuelmIconName::hourglass),
+                                         quelmColor(QuelmPalette::warning), 36, 18),
                       0, Qt::AlignHCenter);
     auto* status = quelmLabel(QStringLiteral("等待指令"), QuelmTextStyle::titleMedium);
     status->setAlignment(Qt::AlignCenter);
@@ -130,12 +129,11 @@ private:
 GalleryWindow::GalleryWindow(QWidget* parent)
     : QuelmScreenFrame(
         quelmAppBar(QStringLiteral("青岚 · 组件库"),
-                    {new QuelmIconButton(quelmIcon(QuelmIconName::info, Qt::black),
-                                         QStringLiteral("About"))}),
+                    {new QuelmIconButton(quelmIcon(QuelmIconName::info), QStringLiteral("About"))}),
         280, parent)
 {
-    appBar()->setLeading(new QuelmIconButton(quelmIcon(QuelmIconName::menu, Qt::black),
-                                             QStringLiteral("Menu")));
+    appBar()->setLeading(
+        new QuelmIconButton(quelmIcon(QuelmIconName::menu), QStringLiteral("Menu")));
     auto* content = new QWidget;
     auto* columns = new QHBoxLayout(content);
     columns->setContentsMargins(20, 16, 20, 40);
@@ -177,7 +175,7 @@ QWidget* GalleryWindow::cardsAndButtons()
     disabled->setEnabled(false);
     layout->addWidget(row({save, disabled}, 14));
     auto* again = new QuelmSecondaryButton(QStringLiteral("重新生成"));
-    again->setIcon(quelmIcon(QuelmIconName::history, Qt::black));
+    again->setIcon(quelmIcon(QuelmIconName::history));
     auto* cancel = new QuelmSecondaryButton(QStringLiteral("Cancel"));
     layout->addWidget(row({again, cancel}, 14));
     return holder;
@@ -207,33 +205,36 @@ QWidget* GalleryWindow::badgesTagsAndFields()
     layout->addWidget(styles);
 
     addSection(layout, QStringLiteral("图标徽章与标签"));
-    layout->addWidget(row({
-        new QuelmIconBadge(quelmIcon(QuelmIconName::translate, Qt::black),
-                           quelmColor(QuelmPalette::primary), 24, 12),
-        new QuelmIconBadge(quelmIcon(QuelmIconName::bolt, Qt::black),
-                           quelmColor(QuelmPalette::amber), 18, 8),
-        new QuelmIconBadge(quelmIcon(QuelmIconName::checkCircle, Qt::black),
-                           quelmColor(QuelmPalette::green), 36, 18),
-        new QuelmIconBadge(quelmIcon(QuelmIconName::error, Qt::black),
-                           quelmColor(QuelmPalette::red), 22, 10),
-    }, 12));
+    layout->addWidget(row(
+        {
+            new QuelmIconBadge(quelmIcon(QuelmIconName::translate),
+                               quelmColor(QuelmPalette::primary), 24, 12),
+            new QuelmIconBadge(quelmIcon(QuelmIconName::bolt), quelmColor(QuelmPalette::warning),
+                               18, 8),
+            new QuelmIconBadge(quelmIcon(QuelmIconName::checkCircle),
+                               quelmColor(QuelmPalette::positive), 36, 18),
+            new QuelmIconBadge(quelmIcon(QuelmIconName::error), quelmColor(QuelmPalette::error), 22,
+                               10),
+        },
+        12));
     QList<QWidget*> tags;
     for (const char* level : {"A1", "A2", "B1", "B2", "C1", "C2", "b1"})
         tags.append(new QuelmTag(QLatin1String(level), quelmDifficultyColor(QLatin1String(level))));
     layout->addWidget(row(tags, 8));
-    layout->addWidget(row({new QuelmTag(QStringLiteral("短语"), quelmColor(QuelmPalette::primary)),
-                           new QuelmTag(QStringLiteral("已掌握"), quelmColor(QuelmPalette::green)),
-                           new QuelmTag(QStringLiteral("易错"), quelmColor(QuelmPalette::red))},
-                          8));
+    layout->addWidget(
+        row({new QuelmTag(QStringLiteral("短语"), quelmColor(QuelmPalette::primary)),
+             new QuelmTag(QStringLiteral("已掌握"), quelmColor(QuelmPalette::positive)),
+             new QuelmTag(QStringLiteral("易错"), quelmColor(QuelmPalette::error))},
+            8));
 
     addSection(layout, QStringLiteral("输入框"));
     auto* email = new QLineEdit;
-    quelmInputDecoration(email, QStringLiteral("邮箱地址"), quelmIcon(QuelmIconName::mail, Qt::black));
+    quelmInputDecoration(email, QStringLiteral("邮箱地址"), quelmIcon(QuelmIconName::mail));
     layout->addWidget(email);
     auto* password = new QLineEdit(QStringLiteral("secret-pass"));
     password->setEchoMode(QLineEdit::Password);
     QAction* reveal = quelmInputDecoration(
-        password, QStringLiteral("密码"), quelmIcon(QuelmIconName::lock, Qt::black),
+        password, QStringLiteral("密码"), quelmIcon(QuelmIconName::lock),
         quelmIcon(QuelmIconName::visibility, quelmColor(QuelmPalette::primary)));
     connect(reveal, &QAction::triggered, password, [password] {
         password->setEchoMode(password->echoMode() == QLineEdit::Password ? QLineEdit::Normal
@@ -292,10 +293,8 @@ QWidget* GalleryWindow::shadowsPaletteAndBars()
 
     addSection(layout, QStringLiteral("底部导航"));
     auto* navigation = new QuelmNavigationBar;
-    navigation->addDestination(quelmIcon(QuelmIconName::translate, Qt::black),
-                               QStringLiteral("翻译"));
-    navigation->addDestination(quelmIcon(QuelmIconName::school, Qt::black),
-                               QStringLiteral("学习"));
+    navigation->addDestination(quelmIcon(QuelmIconName::translate), QStringLiteral("翻译"));
+    navigation->addDestination(quelmIcon(QuelmIconName::school), QStringLiteral("学习"));
     connect(navigation, &QuelmNavigationBar::destinationSelected, navigation,
             &QuelmNavigationBar::setCurrentIndex);
     layout->addWidget(navigation);
@@ -313,13 +312,12 @@ QWidget* GalleryWindow::shadowsPaletteAndBars()
     auto* swatchGrid = new QGridLayout(swatches);
     swatchGrid->setContentsMargins(0, 0, 0, 0);
     swatchGrid->setSpacing(8);
-    const QList<QRgb> colors{QuelmPalette::primary,        QuelmPalette::deepBrown,
-                             QuelmPalette::lightBrown,     QuelmPalette::pageBackground,
-                             QuelmPalette::creamHighlight, QuelmPalette::heading,
-                             QuelmPalette::body,           QuelmPalette::muted,
-                             QuelmPalette::inputFill,      QuelmPalette::divider,
-                             QuelmPalette::surface,        QuelmPalette::green,
-                             QuelmPalette::amber,          QuelmPalette::red};
+    const QList<QRgb> colors{
+        QuelmPalette::primary,        QuelmPalette::primaryDark, QuelmPalette::primaryLight,
+        QuelmPalette::pageBackground, QuelmPalette::highlight,   QuelmPalette::heading,
+        QuelmPalette::body,           QuelmPalette::muted,       QuelmPalette::inputFill,
+        QuelmPalette::divider,        QuelmPalette::surface,     QuelmPalette::positive,
+        QuelmPalette::warning,        QuelmPalette::error};
     for (int i = 0; i < colors.size(); ++i) {
         auto* swatch = new QLabel(QStringLiteral("%1").arg(colors[i] & 0xFFFFFF, 6, 16, QChar('0')).toUpper());
         swatch->setAlignment(Qt::AlignCenter);

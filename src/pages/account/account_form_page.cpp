@@ -5,6 +5,7 @@
 #include "theme/quelm_icon_button.h"
 #include "theme/quelm_icons.h"
 #include "theme/quelm_palette.h"
+#include "theme/quelm_spacing.h"
 #include "theme/quelm_widget_styles.h"
 
 #include <QCoreApplication>
@@ -15,9 +16,8 @@
 
 namespace {
 
-constexpr QRgb backArrowColor = 0xDD000000;
-constexpr int sideMargin = 32;
-constexpr int endMargin = 24;
+constexpr int sideMargin = QuelmSpacing::xxl;
+constexpr int endMargin = QuelmSpacing::xl;
 
 } // namespace
 
@@ -25,9 +25,10 @@ AccountFormPage::AccountFormPage(QWidget* parent)
     : QWidget(parent)
 {
     auto* appBar = quelmAppBar(QString());
-    auto* back = new QuelmIconButton(quelmIcon(QuelmIconName::arrowBack, Qt::black),
-                                     QCoreApplication::translate("QuelmAppBar", "Back"));
-    back->setColor(QColor::fromRgba(backArrowColor));
+    auto* back = new QuelmIconButton(
+        quelmIcon(QuelmIconName::arrowBack, quelmColor(QuelmPalette::inkStrong)),
+        QCoreApplication::translate("QuelmAppBar", "Back"));
+    back->setColor(quelmColor(QuelmPalette::inkStrong));
     connect(back, &QAbstractButton::clicked, this, &AccountFormPage::closePage);
     appBar->setLeading(back);
 
@@ -69,9 +70,9 @@ void AccountFormPage::closePage()
 void AccountFormPage::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    painter.fillRect(rect(), Qt::white);
+    painter.fillRect(rect(), quelmColor(QuelmPalette::surface));
     QLinearGradient band(0, 0, 0, bandHeight);
-    band.setColorAt(0, QColor::fromRgba(QuelmPalette::creamHighlight));
-    band.setColorAt(1, QColor::fromRgba(0x00FFFFFF));
+    band.setColorAt(0, quelmColor(QuelmPalette::highlight));
+    band.setColorAt(1, quelmColor(QuelmPalette::surface, 0));
     painter.fillRect(QRect(0, 0, width(), bandHeight), band);
 }

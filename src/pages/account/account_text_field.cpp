@@ -7,7 +7,6 @@
 
 namespace {
 
-constexpr QRgb fill = 0xFFF9F9F9;
 constexpr qreal cornerRadius = 16;
 constexpr int horizontalPadding = 20;
 constexpr int iconSize = 24;
@@ -26,7 +25,7 @@ constexpr int restingLabelSize = 15;
 AccountTextField::AccountTextField(const QString& label, QuelmIconName icon, QWidget* parent)
     : QLineEdit(parent)
     , _label(label)
-    , _icon(quelmIcon(icon, quelmColor(0xFF000000, 0.38)))
+    , _icon(quelmIcon(icon, quelmColor(QuelmPalette::ink, 0.38)))
 {
     setFrame(false);
     setFixedHeight(fieldHeight);
@@ -34,8 +33,8 @@ AccountTextField::AccountTextField(const QString& label, QuelmIconName icon, QWi
     setAccessibleName(label);
     // The box is painted below the field's own painting, whose panel must stay clear even
     // under the app-wide style sheet.
-    setStyleSheet(QStringLiteral("QLineEdit { background: transparent; border: none;"
-                                 " color: rgba(0, 0, 0, 222); }"));
+    setStyleSheet(QStringLiteral("QLineEdit { background: transparent; border: none; color: %1; }")
+                      .arg(quelmCssColor(quelmColorAtOpacity(QuelmPalette::ink, 0.87))));
     setTextMargins(textLeft - 2, textTopMargin, horizontalPadding - 2, 0);
 }
 
@@ -50,14 +49,14 @@ void AccountTextField::paintEvent(QPaintEvent* event)
         QPainter painter(this);
         painter.setRenderHint(QPainter::Antialiasing);
         painter.setPen(Qt::NoPen);
-        painter.setBrush(QColor::fromRgba(fill));
+        painter.setBrush(quelmColor(QuelmPalette::neutralFieldFill));
         painter.drawRoundedRect(QRectF(rect()), cornerRadius, cornerRadius);
 
         _icon.paint(&painter, QRect(iconLeft, (height() - iconSize) / 2, iconSize, iconSize));
 
         const bool floats = labelFloats();
         painter.setFont(quelmFont(floats ? floatingLabelSize : restingLabelSize, QFont::Normal));
-        painter.setPen(quelmColor(0xFF000000, 0.45));
+        painter.setPen(quelmColor(QuelmPalette::ink, 0.45));
         const int labelWidth = std::max(0, width() - textLeft - horizontalPadding);
         const QRect labelRect = floats
             ? QRect(textLeft, floatingLabelTop, labelWidth, floatingLabelSize + 6)

@@ -1,18 +1,19 @@
 #include "pages/account/email_login_page.h"
 
 #include "app/app_context.h"
-#include "navigation/navigator.h"
 #include "core/async.h"
 #include "l10n/app_localizations.h"
-#include "shell/placeholder_page.h"
+#include "navigation/navigator.h"
+#include "pages/account/account_text_field.h"
 #include "providers/user_provider.h"
 #include "services/net/service_failure.h"
+#include "shell/placeholder_page.h"
+#include "theme/quelm_button.h"
 #include "theme/quelm_palette.h"
 #include "theme/quelm_snack_bar.h"
+#include "theme/quelm_spacing.h"
 #include "theme/quelm_text_styles.h"
 #include "theme/quelm_widget_styles.h"
-#include "pages/account/account_submit_button.h"
-#include "pages/account/account_text_field.h"
 
 #include <QLabel>
 #include <QPointer>
@@ -21,11 +22,11 @@
 
 namespace {
 
-constexpr int subtitleGap = 8;
-constexpr int fieldsGap = 40;
-constexpr int fieldGap = 16;
-constexpr int buttonGap = 32;
-constexpr int linkGap = 12;
+constexpr int subtitleGap = QuelmSpacing::xs;
+constexpr int fieldsGap = QuelmSpacing::xxxl;
+constexpr int fieldGap = QuelmSpacing::md;
+constexpr int buttonGap = QuelmSpacing::xxl;
+constexpr int linkGap = QuelmSpacing::sm;
 
 struct SessionTokens {
     QString accessToken;
@@ -70,8 +71,8 @@ EmailLoginPage::EmailLoginPage(AppContext& context, QWidget* parent)
     : AccountFormPage(parent)
     , _context(context)
     , _authService(context.apiClient())
-    , _title(textLabel(quelmFont(28, QFont::Bold), quelmColor(0xFF000000, 0.87)))
-    , _subtitle(textLabel(quelmFont(15, QFont::Normal), quelmColor(0xFF000000, 0.54)))
+    , _title(textLabel(quelmFont(28, QFont::Bold), quelmColor(QuelmPalette::ink, 0.87)))
+    , _subtitle(textLabel(quelmFont(15, QFont::Normal), quelmColor(QuelmPalette::ink, 0.54)))
     , _nicknameRow(new QWidget)
     , _modeLink(textLink(QStringLiteral("modeLink")))
     , _forgotPasswordLink(textLink(QStringLiteral("forgotPasswordLink")))
@@ -85,7 +86,8 @@ EmailLoginPage::EmailLoginPage(AppContext& context, QWidget* parent)
     _passwordField->setEchoMode(QLineEdit::Password);
     _nicknameField = new AccountTextField(texts.nicknameOptional(), QuelmIconName::person);
     _nicknameField->setObjectName(QStringLiteral("nicknameField"));
-    _submitButton = new AccountSubmitButton(QString());
+    _submitButton = new QuelmButton(QString(), QuelmButtonStyle::ink());
+    _submitButton->setExpand(true);
     _submitButton->setObjectName(QStringLiteral("submitButton"));
     _forgotPasswordLink->setText(texts.forgotPassword());
 

@@ -5,11 +5,11 @@
 
 #include <QCoro/QCoroTask>
 
-class AccountSubmitButton;
 class AccountTextField;
 class AppContext;
 class QLabel;
 class QPushButton;
+class QuelmButton;
 
 // Signing in, or creating an account, with an e-mail address and a password. On success the
 // tokens go to the user provider and the page closes.
@@ -41,7 +41,7 @@ private:
     AccountTextField* _passwordField;
     QWidget* _nicknameRow;
     AccountTextField* _nicknameField;
-    AccountSubmitButton* _submitButton;
+    QuelmButton* _submitButton;
     QPushButton* _modeLink;
     QPushButton* _forgotPasswordLink;
     bool _loginMode = true;

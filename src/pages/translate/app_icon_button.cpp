@@ -47,7 +47,7 @@ void AppIconButton::paintEvent(QPaintEvent*)
     }
     painter.drawPixmap(rect(), _icon);
     if (isDown())
-        painter.fillPath(shape, quelmColor(QuelmPalette::deepBrown, 0.16));
+        painter.fillPath(shape, quelmColor(QuelmPalette::primaryDark, 0.16));
     else if (underMouse() || hasFocus())
-        painter.fillPath(shape, QColor(255, 255, 255, 36));
+        painter.fillPath(shape, quelmColor(QuelmPalette::onDark, 0.14));
 }

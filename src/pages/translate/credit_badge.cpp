@@ -67,11 +67,11 @@ void CreditBadge::paintEvent(QPaintEvent*)
     pill.addRoundedRect(QRectF(rect()), radius, radius);
     painter.fillPath(pill, quelmColor(QuelmPalette::surface));
     if (underMouse())
-        painter.fillPath(pill, quelmColor(QuelmPalette::deepBrown, 0.04));
-    _ripple->paint(painter, pill, quelmColor(QuelmPalette::deepBrown, 0.08));
+        painter.fillPath(pill, quelmColor(QuelmPalette::primaryDark, 0.04));
+    _ripple->paint(painter, pill, quelmColor(QuelmPalette::primaryDark, 0.08));
 
     int x = leftPadding;
-    quelmIcon(QuelmIconName::bolt, quelmColor(QuelmPalette::amber))
+    quelmIcon(QuelmIconName::bolt, quelmColor(QuelmPalette::warning))
         .paint(&painter, QRect(x, (height() - iconSide) / 2, iconSide, iconSide));
     x += iconSide + gap;
 

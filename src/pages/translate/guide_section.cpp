@@ -18,7 +18,7 @@ GuideSection::GuideSection(QWidget* parent)
     column->setSpacing(0);
     column->addWidget(new QuelmSectionTitle(AppLocalizations::of(*_widget).howItWorks()));
     _cardLayout->setContentsMargins(0, 0, 0, 0);
-    _cardLayout->setSpacing(12);
+    _cardLayout->setSpacing(QuelmSpacing::sm);
     column->addWidget(_cards);
 }
 
@@ -67,11 +67,10 @@ QuelmCard* GuideSection::_buildGuideCard(const QString& description, const QStri
     auto* row = new QHBoxLayout(content);
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(14);
-    row->addWidget(new QuelmIconBadge(quelmIcon(icon, Qt::black),
-                                      quelmColor(QuelmPalette::primary), 22, 10),
+    row->addWidget(new QuelmIconBadge(quelmIcon(icon), quelmColor(QuelmPalette::primary), 22, 10),
                    0, Qt::AlignTop);
     auto* texts = new QVBoxLayout;
-    texts->setSpacing(4);
+    texts->setSpacing(QuelmSpacing::xxs);
     QLabel* titleLabel = quelmLabel(title, QuelmTextStyle::titleMedium);
     titleLabel->setFont(quelmFont(16, QFont::Bold));
     titleLabel->setWordWrap(true);
@@ -89,7 +88,8 @@ QuelmCard* GuideSection::_buildGuideCard(const QString& description, const QStri
         row->addWidget(chevron, 0, Qt::AlignVCenter);
     }
     auto* card = new QuelmCard(content);
-    card->setPadding(QMargins(16, 16, 16, 16));
+    card->setPadding(
+        QMargins(QuelmSpacing::md, QuelmSpacing::md, QuelmSpacing::md, QuelmSpacing::md));
     card->setTappable(tappable);
     return card;
 }

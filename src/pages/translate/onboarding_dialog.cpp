@@ -15,7 +15,7 @@ public:
     explicit HotKeyBox(const QString& text)
     {
         auto* row = new QHBoxLayout(this);
-        row->setContentsMargins(14, 12, 14, 12);
+        row->setContentsMargins(14, QuelmSpacing::sm, 14, QuelmSpacing::sm);
         row->setSpacing(10);
         auto* icon = new QLabel;
         icon->setPixmap(quelmIcon(QuelmIconName::keyboard, quelmColor(QuelmPalette::primary))
@@ -26,7 +26,7 @@ public:
         label->setWordWrap(true);
         label->setFont(quelmFont(14, QFont::DemiBold));
         QPalette palette = label->palette();
-        palette.setColor(QPalette::WindowText, quelmColor(QuelmPalette::deepBrown));
+        palette.setColor(QPalette::WindowText, quelmColor(QuelmPalette::primaryDark));
         label->setPalette(palette);
         label->setObjectName(QStringLiteral("hotKeyText"));
         row->addWidget(label, 1);
@@ -50,7 +50,7 @@ OnboardingDialog::OnboardingDialog(const QString& screenshotHotKeyLabel, QWidget
 {
     const AppLocalizations& texts = AppLocalizations::of(*this);
     setTitle(texts.onboardingTitle());
-    setHeader(new QuelmIconBadge(quelmIcon(QuelmIconName::translate, Qt::black),
+    setHeader(new QuelmIconBadge(quelmIcon(QuelmIconName::translate),
                                  quelmColor(QuelmPalette::primary), 24, 12));
     addMessage(texts.onboardingBody());
     addContent(new HotKeyBox(texts.screenshotShortcutLabel(screenshotHotKeyLabel)));

@@ -12,13 +12,14 @@ ResultErrorBox::ResultErrorBox(QWidget* parent)
     , _text(quelmLabel(QString(), QuelmTextStyle::bodyMedium))
 {
     auto* row = new QHBoxLayout(this);
-    row->setContentsMargins(16, 14, 16, 14);
-    row->setSpacing(12);
+    row->setContentsMargins(QuelmSpacing::md, 14, QuelmSpacing::md, 14);
+    row->setSpacing(QuelmSpacing::sm);
     auto* icon = new QLabel;
-    icon->setPixmap(quelmIcon(QuelmIconName::error, quelmColor(QuelmPalette::red)).pixmap(22, 22));
+    icon->setPixmap(
+        quelmIcon(QuelmIconName::error, quelmColor(QuelmPalette::error)).pixmap(22, 22));
     row->addWidget(icon, 0, Qt::AlignTop);
     QPalette palette = _text->palette();
-    palette.setColor(QPalette::WindowText, quelmColor(0xFFB23A2E));
+    palette.setColor(QPalette::WindowText, quelmColor(QuelmPalette::errorText));
     _text->setPalette(palette);
     _text->setFont(quelmFont(15, QFont::DemiBold));
     _text->setMinimumHeight(22);
@@ -40,7 +41,7 @@ void ResultErrorBox::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(QPen(quelmColor(QuelmPalette::red, 0.28), 1));
-    painter.setBrush(quelmColor(QuelmPalette::red, 0.08));
+    painter.setPen(QPen(quelmColor(QuelmPalette::error, 0.28), 1));
+    painter.setBrush(quelmColor(QuelmPalette::error, 0.08));
     painter.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 16, 16);
 }

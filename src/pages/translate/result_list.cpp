@@ -22,8 +22,8 @@ QWidget* subHeading(QuelmIconName icon, const QString& title)
 {
     auto* heading = new QWidget;
     auto* row = new QHBoxLayout(heading);
-    row->setContentsMargins(4, 0, 0, 0);
-    row->setSpacing(8);
+    row->setContentsMargins(QuelmSpacing::xxs, 0, 0, 0);
+    row->setSpacing(QuelmSpacing::xs);
     auto* iconLabel = new QLabel;
     iconLabel->setPixmap(quelmIcon(icon, quelmColor(QuelmPalette::primary)).pixmap(QSize(18, 18)));
     row->addWidget(iconLabel);

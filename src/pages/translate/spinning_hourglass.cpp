@@ -23,7 +23,7 @@ void SpinningHourglass::paintEvent(QPaintEvent*)
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     painter.setPen(Qt::NoPen);
-    painter.setBrush(quelmColor(QuelmPalette::creamHighlight));
+    painter.setBrush(quelmColor(QuelmPalette::highlight));
     painter.drawEllipse(QRectF(rect()));
     painter.translate(QRectF(rect()).center());
     painter.rotate(angle());

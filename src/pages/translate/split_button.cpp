@@ -40,11 +40,11 @@ void SplitButton::setSplitState(SplitState state)
         setToolTip(texts.splitPhraseTooltip());
         break;
     case SplitState::split:
-        setIcon(quelmIcon(QuelmIconName::check, quelmColor(QuelmPalette::green)));
+        setIcon(quelmIcon(QuelmIconName::check, quelmColor(QuelmPalette::positive)));
         setToolTip(texts.alreadySplit());
         break;
     }
-    setColor(state == SplitState::split ? quelmColor(QuelmPalette::green) : primary);
+    setColor(state == SplitState::split ? quelmColor(QuelmPalette::positive) : primary);
     setAccessibleName(toolTip());
     setEnabled(state != SplitState::splitting);
     _spinner->setVisible(state == SplitState::splitting);

@@ -46,9 +46,9 @@ StatusPanel::StatusPanel(QWidget* parent)
     , _indicator(new QStackedWidget)
     , _hourglass(new SpinningHourglass)
     , _idleBadge(new RoundIconBadge(QuelmIconName::hourglass, quelmColor(QuelmPalette::primary),
-                                    quelmColor(QuelmPalette::creamHighlight)))
-    , _doneBadge(new RoundIconBadge(QuelmIconName::checkCircle, quelmColor(QuelmPalette::green),
-                                    quelmColor(QuelmPalette::green, 0.12)))
+                                    quelmColor(QuelmPalette::highlight)))
+    , _doneBadge(new RoundIconBadge(QuelmIconName::checkCircle, quelmColor(QuelmPalette::positive),
+                                    quelmColor(QuelmPalette::positive, QuelmOpacity::tint)))
     , _status(quelmLabel(QString(), QuelmTextStyle::titleMedium))
     , _startHint(quelmLabel(QString(), QuelmTextStyle::bodySmall))
 {
@@ -68,9 +68,9 @@ StatusPanel::StatusPanel(QWidget* parent)
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
     column->addWidget(_indicator, 0, Qt::AlignHCenter);
-    column->addSpacing(16);
+    column->addSpacing(QuelmSpacing::md);
     column->addWidget(_status);
-    column->addSpacing(8);
+    column->addSpacing(QuelmSpacing::xs);
     column->addWidget(_startHint);
     setChild(content);
     setPadding(QMargins(24, 28, 24, 26));

@@ -62,7 +62,7 @@ void DrawerItem::paintEvent(QPaintEvent*)
     pill.addRoundedRect(QRectF(rect()), itemRadius, itemRadius);
     if (underMouse() || hasFocus())
         painter.fillPath(pill, quelmColor(QuelmPalette::inputFill));
-    _ripple->paint(painter, pill, quelmColor(QuelmPalette::deepBrown, 0.08));
+    _ripple->paint(painter, pill, quelmColor(QuelmPalette::primaryDark, 0.08));
     _icon.paint(&painter, QRect(16, (height() - itemIconSide) / 2, itemIconSide, itemIconSide));
     painter.setPen(quelmColor(QuelmPalette::heading));
     painter.setFont(font());
@@ -78,14 +78,14 @@ TranslateDrawer::TranslateDrawer(QWidget* parent)
     _panel->setParent(this);
     const AppLocalizations& texts = AppLocalizations::of(*this);
     auto* column = new QVBoxLayout(_panel);
-    column->setContentsMargins(12, 28, 12, 16);
+    column->setContentsMargins(QuelmSpacing::sm, 28, QuelmSpacing::sm, QuelmSpacing::md);
     column->setSpacing(2);
 
     auto* header = new QWidget;
     auto* headerRow = new QHBoxLayout(header);
-    headerRow->setContentsMargins(12, 0, 12, 18);
+    headerRow->setContentsMargins(QuelmSpacing::sm, 0, QuelmSpacing::sm, 18);
     headerRow->setSpacing(14);
-    headerRow->addWidget(new QuelmIconBadge(quelmIcon(QuelmIconName::translate, Qt::black),
+    headerRow->addWidget(new QuelmIconBadge(quelmIcon(QuelmIconName::translate),
                                             quelmColor(QuelmPalette::primary), 24, 12));
     _appName->setFont(quelmFont(18, QFont::ExtraBold));
     headerRow->addWidget(_appName, 1);
@@ -194,7 +194,7 @@ bool TranslateDrawer::eventFilter(QObject* watched, QEvent* event)
 void TranslateDrawer::paintEvent(QPaintEvent*)
 {
     const qreal shown = _slide.currentValue().toReal();
-    QPainter(this).fillRect(rect(), QColor(0, 0, 0, qRound(255 * scrimOpacity * shown)));
+    QPainter(this).fillRect(rect(), quelmColor(QuelmPalette::ink, scrimOpacity * shown));
 }
 
 void TranslateDrawer::mousePressEvent(QMouseEvent* event)

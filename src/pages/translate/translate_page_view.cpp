@@ -16,9 +16,9 @@
 namespace {
 
 constexpr int headerHeight = 260;
-constexpr int pagePadding = 20;
-constexpr int sectionSpacing = 24;
-constexpr int badgeMargin = 20;
+constexpr int pagePadding = QuelmSpacing::lg;
+constexpr int sectionSpacing = QuelmSpacing::xl;
+constexpr int badgeMargin = QuelmSpacing::lg;
 
 } // namespace
 
@@ -26,7 +26,7 @@ TranslatePageView::TranslatePageView(const QString& title, const TranslatePageVi
                                      QWidget* parent)
     : QWidget(parent)
     , _state(initial)
-    , _menuButton(new QuelmIconButton(quelmIcon(QuelmIconName::menu, Qt::black), QString()))
+    , _menuButton(new QuelmIconButton(quelmIcon(QuelmIconName::menu), QString()))
     , _appIcon(new AppIconButton)
     , _statusPanel(new StatusPanel)
     , _preview(new ScreenshotPreview(this))
@@ -44,7 +44,7 @@ TranslatePageView::TranslatePageView(const QString& title, const TranslatePageVi
     auto* content = new QWidget;
     auto* column = new QVBoxLayout(content);
     // Room at the bottom keeps the last card clear of the floating badge.
-    column->setContentsMargins(pagePadding, 8, pagePadding,
+    column->setContentsMargins(pagePadding, QuelmSpacing::xs, pagePadding,
                                CreditBadge::badgeHeight + 2 * badgeMargin);
     column->setSpacing(sectionSpacing);
     column->addWidget(_statusPanel);

@@ -24,7 +24,7 @@ public:
     {
         auto* column = new QVBoxLayout(this);
         column->setContentsMargins(14, 10, 14, 12);
-        column->setSpacing(4);
+        column->setSpacing(QuelmSpacing::xxs);
         QLabel* caption = quelmLabel(label, QuelmTextStyle::bodySmall);
         caption->setFont(quelmFont(12, QFont::Bold));
         column->addWidget(caption);
@@ -80,14 +80,14 @@ WordCard::WordCard(const WordViewModel& word, bool isPhrase, const QString& phon
     auto* content = new QWidget;
     auto* column = new QVBoxLayout(content);
     column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(12);
+    column->setSpacing(QuelmSpacing::sm);
     column->addWidget(buildHeadline(phoneticScheme));
     column->addWidget(quelmDivider());
     column->addWidget(buildTranslation());
     if (!_word.example.isEmpty())
         column->addWidget(buildExample());
     setChild(content);
-    setPadding(QMargins(16, 14, 12, 16));
+    setPadding(QMargins(QuelmSpacing::md, 14, QuelmSpacing::sm, QuelmSpacing::md));
     setTappable(true);
     connect(this, &QuelmCard::tapped, this, [this] { emit speakRequested(_word.original); });
 }
@@ -99,12 +99,12 @@ QWidget* WordCard::buildHeadline(const QString& phoneticScheme)
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(10);
     const int badgePadding = (rowControlSide - 18) / 2;
-    row->addWidget(new QuelmIconBadge(quelmIcon(QuelmIconName::volume, Qt::black),
+    row->addWidget(new QuelmIconBadge(quelmIcon(QuelmIconName::volume),
                                       quelmColor(QuelmPalette::primary), 18, badgePadding),
                    0, Qt::AlignTop);
 
     auto* texts = new QWidget;
-    auto* flow = new FlowLayout(texts, 10, 4);
+    auto* flow = new FlowLayout(texts, 10, QuelmSpacing::xxs);
     QLabel* original = wrappedLabel(_word.original, quelmFont(19, QFont::Bold),
                                     QuelmPalette::heading);
     original->setObjectName(QStringLiteral("originalText"));
@@ -114,7 +114,7 @@ QWidget* WordCard::buildHeadline(const QString& phoneticScheme)
         flow->addWidget(_phonetic);
     }
     if (!_word.pos.isEmpty())
-        flow->addWidget(new QuelmTag(_word.pos, quelmColor(QuelmPalette::amber)));
+        flow->addWidget(new QuelmTag(_word.pos, quelmColor(QuelmPalette::warning)));
     // The first line sits level with the badge and the buttons.
     const int firstLine = QFontMetrics(original->font()).height();
     flow->setContentsMargins(0, std::max(0, (rowControlSide - firstLine) / 2), 0, 0);
@@ -137,9 +137,9 @@ QWidget* WordCard::buildTranslation() const
     auto* holder = new QWidget;
     auto* row = new QHBoxLayout(holder);
     row->setContentsMargins(0, 0, 0, 0);
-    row->setSpacing(12);
-    row->addWidget(new QuelmIconBadge(quelmIcon(QuelmIconName::translate, Qt::black),
-                                      quelmColor(QuelmPalette::green), 16, 6),
+    row->setSpacing(QuelmSpacing::sm);
+    row->addWidget(new QuelmIconBadge(quelmIcon(QuelmIconName::translate),
+                                      quelmColor(QuelmPalette::positive), 16, 6),
                    0, Qt::AlignTop);
     QLabel* translation = wrappedLabel(_word.translation, quelmFont(16, QFont::DemiBold),
                                        QuelmPalette::heading);
