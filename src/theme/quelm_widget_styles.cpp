@@ -41,7 +41,8 @@ QPushButton:pressed { background: %3; }
 QPushButton:focus { background: %4; }
 QPushButton:disabled { color: %5; }
 )")
-        .arg(css(primary), css(primary, 0.08), css(primary, 0.12), css(primary, 0.1),
+        // Focus takes 25 of 255.
+        .arg(css(primary), css(primary, 0.08), css(primary, 0.12), css(primary, 0.098),
              css(heading, QuelmOpacity::disabledContent));
 }
 

@@ -26,7 +26,7 @@ AccountFormPage::AccountFormPage(QWidget* parent)
 {
     auto* appBar = quelmAppBar(QString());
     auto* back = new QuelmIconButton(
-        quelmIcon(QuelmIconName::arrowBack, quelmColor(QuelmPalette::inkStrong)),
+        quelmIcon(QuelmIconName::arrowBack),
         QCoreApplication::translate("QuelmAppBar", "Back"));
     back->setColor(quelmColor(QuelmPalette::inkStrong));
     connect(back, &QAbstractButton::clicked, this, &AccountFormPage::closePage);
