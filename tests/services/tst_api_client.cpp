@@ -270,6 +270,24 @@ private slots:
         QVERIFY(f.store.value(refreshKey));
     }
 
+    void renewalStoredHalfWayKeepsTheNewRefreshToken()
+    {
+        // The server has retired "r1"; losing "r2" because the access token could not be
+        // stored would end the session at the next renewal.
+        Fixture f;
+        f.storeExpiredSession();
+        const QString expiredAccess = *f.store.value(accessKey);
+        f.store.refuseWritesOf(accessKey);
+        f.server.answer("POST", "/api/auth/refresh", TestHttpServer::json(renewed));
+        f.server.answer("GET", "/api/a", TestHttpServer::json(ok));
+
+        awaitTask(f.client.get(QStringLiteral("/a")));
+
+        QCOMPARE(f.store.value(refreshKey), QStringLiteral("r2"));
+        QCOMPARE(f.store.value(accessKey), expiredAccess);
+        QCOMPARE(f.sessionExpiredCalls, 0);
+    }
+
     void renewalWithoutRefreshTokenKeepsTheStoredOne()
     {
         Fixture f;
@@ -307,6 +325,39 @@ private slots:
             QVERIFY(upload.body.contains("name=\"detail_level\"\r\n\r\nlow"));
         }
         QCOMPARE(uploads.at(1).header("Authorization"), QByteArray("Bearer new-access"));
+    }
+
+    void droppedConnectionSendsTheRequestOnce_data()
+    {
+        QTest::addColumn<QByteArray>("method");
+        QTest::addColumn<bool>("multipart");
+        QTest::newRow("json post") << QByteArray("POST") << false;
+        QTest::newRow("multipart post") << QByteArray("POST") << true;
+        QTest::newRow("delete with a body") << QByteArray("DELETE") << false;
+    }
+    void droppedConnectionSendsTheRequestOnce()
+    {
+        // The server read the request and may have acted on it (and charged for it) before
+        // the connection broke: the request must not go out a second time on its own.
+        QFETCH(QByteArray, method);
+        QFETCH(bool, multipart);
+        Fixture f;
+        f.storeFreshSession();
+        const QString path = QStringLiteral("/translate/text");
+        f.server.answer(method, "/api" + path,
+                        TestHttpServer::json(ok).cutAt(TestHttpServer::Cut::beforeAnswer));
+        ApiBody body = Json{{"text", "hi"}};
+        if (multipart) {
+            MultipartForm form;
+            form.addFile(QStringLiteral("image"), QStringLiteral("shot.png"), "png-bytes");
+            body = form;
+        }
+
+        const TransportFailure failure = failureOf(
+            method == "POST" ? f.client.post(path, body) : f.client.deleteResource(path, body));
+
+        QVERIFY(!failure.response());
+        QCOMPARE(f.server.requests(method, "/api" + path).size(), 1);
     }
 
     void jsonBodyAndQueryGoOutAsGiven()
@@ -375,7 +426,8 @@ private slots:
         } catch (const TransportFailure& failure) {
             QVERIFY(fails);
             QCOMPARE(failure.status(), status);
-            QVERIFY(!failure.description());
+            // The status is the one thing every status failure can tell the user.
+            QVERIFY(failure.description()->startsWith(QStringLiteral("HTTP %1 ").arg(status)));
             response = failure.response();
         }
         QCOMPARE(QString::fromStdString(response->body.dump()), decoded);

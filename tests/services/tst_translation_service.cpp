@@ -69,7 +69,15 @@ private slots:
         QTest::newRow("500 with detail") << TestHttpServer::json(R"({"detail":"boom"})", 500)
                                          << 500 << "boom";
         QTest::newRow("503 not json") << TestHttpServer::text("down", 503) << 503
-                                      << "Connection failed: ";
+                                      << "Connection failed: HTTP 503 Service Unavailable";
+        QTest::newRow("413 html") << TestHttpServer::text("<html>too big</html>", 413) << 413
+                                  << "Connection failed: HTTP 413 Payload Too Large";
+        QTest::newRow("502 from a proxy")
+            << TestHttpServer::text("<html>Bad Gateway</html>", 502) << 502
+            << "Connection failed: HTTP 502 Bad Gateway";
+        QTest::newRow("401 with malformed words")
+            << TestHttpServer::json(R"({"code":401,"data":{"words":["oops"]}})", 401) << 500
+            << "Unknown error: ";
         QTest::newRow("200 not an object") << TestHttpServer::json("[1,2]") << 500
                                            << "Unknown error: ";
         QTest::newRow("200 not json") << TestHttpServer::text("<html>") << 500

@@ -2,10 +2,10 @@
 
 #include "config/market_config.h"
 #include "services/net/reply_deadline.h"
+#include "services/net/send_once_body.h"
 
 #include <QCoro/QCoroNetworkReply>
 
-#include <QHttpMultiPart>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
@@ -103,18 +103,31 @@ QNetworkReply* startReply(QNetworkAccessManager& network, const HttpCall& call)
     for (const auto& [name, value] : call.headers)
         request.setRawHeader(name, value);
 
+    QByteArray bytes;
     if (const auto* json = std::get_if<Json>(&call.body)) {
         request.setHeader(QNetworkRequest::ContentTypeHeader, QByteArray("application/json"));
-        const std::string text = json->dump(-1, ' ', false, Json::error_handler_t::replace);
-        return network.sendCustomRequest(request, call.method, QByteArray::fromStdString(text));
+        bytes = QByteArray::fromStdString(
+            json->dump(-1, ' ', false, Json::error_handler_t::replace));
+    } else if (const auto* form = std::get_if<MultipartForm>(&call.body)) {
+        MultipartForm::Encoded encoded = form->encode();
+        request.setHeader(QNetworkRequest::ContentTypeHeader, encoded.contentType);
+        bytes = std::move(encoded.bytes);
+    } else {
+        return network.sendCustomRequest(request, call.method);
     }
-    if (const auto* form = std::get_if<MultipartForm>(&call.body)) {
-        QHttpMultiPart* multiPart = form->build();
-        QNetworkReply* reply = network.sendCustomRequest(request, call.method, multiPart);
-        multiPart->setParent(reply);
-        return reply;
-    }
-    return network.sendCustomRequest(request, call.method);
+    auto* body = new SendOnceBody(std::move(bytes));
+    QNetworkReply* reply = network.sendCustomRequest(request, call.method, body);
+    body->setParent(reply);
+    return reply;
+}
+
+// Status failures whose body is not an envelope have nothing else to tell the user.
+QString statusDescription(const QNetworkReply& reply, int status)
+{
+    const QString reason =
+        reply.attribute(QNetworkRequest::HttpReasonPhraseAttribute).toString().trimmed();
+    const QString code = QStringLiteral("HTTP %1").arg(status);
+    return reason.isEmpty() ? code : code + QLatin1Char(' ') + reason;
 }
 
 } // namespace
@@ -134,7 +147,9 @@ QCoro::Task<ApiResponse> sendHttp(QNetworkAccessManager* network, HttpCall call)
 
     ApiResponse response{status.toInt(),
                          decodeBody(reply->readAll(), reply->rawHeader("Content-Type"))};
-    if (response.status < 200 || response.status > 299)
-        throw TransportFailure(std::move(response), std::nullopt);
+    if (response.status < 200 || response.status > 299) {
+        const int status = response.status;
+        throw TransportFailure(std::move(response), statusDescription(*reply, status));
+    }
     co_return response;
 }

@@ -1,6 +1,6 @@
 #include "services/net/multipart_form.h"
 
-#include <QHttpMultiPart>
+#include <QRandomGenerator>
 
 namespace {
 
@@ -28,19 +28,28 @@ void MultipartForm::addFile(const QString& name, const QString& fileName,
     _parts.append({name, fileName, contentType, content});
 }
 
-QHttpMultiPart* MultipartForm::build(QObject* parent) const
+MultipartForm::Encoded MultipartForm::encode() const
 {
-    auto* multiPart = new QHttpMultiPart(QHttpMultiPart::FormDataType, parent);
-    for (const Part& part : _parts) {
-        QHttpPart httpPart;
-        QByteArray disposition = "form-data; name=" + quotedHeaderValue(part.name);
-        if (part.fileName)
-            disposition += "; filename=" + quotedHeaderValue(*part.fileName);
-        httpPart.setRawHeader("Content-Disposition", disposition);
-        if (!part.contentType.isEmpty())
-            httpPart.setRawHeader("Content-Type", part.contentType);
-        httpPart.setBody(part.content);
-        multiPart->append(httpPart);
+    QByteArray boundary;
+    bool clashes = true;
+    while (clashes) {
+        boundary = "quelm-" + QByteArray::number(QRandomGenerator::global()->generate64(), 36);
+        clashes = false;
+        for (const Part& part : _parts)
+            clashes = clashes || part.content.contains(boundary);
     }
-    return multiPart;
+
+    QByteArray bytes;
+    for (const Part& part : _parts) {
+        bytes += "--" + boundary + "\r\nContent-Disposition: form-data; name="
+            + quotedHeaderValue(part.name);
+        if (part.fileName)
+            bytes += "; filename=" + quotedHeaderValue(*part.fileName);
+        bytes += "\r\n";
+        if (!part.contentType.isEmpty())
+            bytes += "Content-Type: " + part.contentType + "\r\n";
+        bytes += "\r\n" + part.content + "\r\n";
+    }
+    bytes += "--" + boundary + "--\r\n";
+    return {"multipart/form-data; boundary=" + boundary, bytes};
 }

@@ -6,18 +6,19 @@
 
 #include <optional>
 
-class QHttpMultiPart;
-class QObject;
-
-// A multipart/form-data body kept as plain data: a sent form's stream cannot be sent a second
-// time, so every send builds a fresh one.
+// A multipart/form-data body kept as plain data, encoded afresh for every send.
 class MultipartForm {
 public:
     void addField(const QString& name, const QString& value);
     void addFile(const QString& name, const QString& fileName, const QByteArray& content,
                  const QByteArray& contentType = "application/octet-stream");
 
-    QHttpMultiPart* build(QObject* parent = nullptr) const;
+    struct Encoded {
+        QByteArray contentType; // multipart/form-data with its boundary
+        QByteArray bytes;
+    };
+    // The whole body, with a fresh boundary that none of the parts contains.
+    Encoded encode() const;
 
 private:
     struct Part {

@@ -12,6 +12,21 @@
 
 namespace {
 
+TranslationResult unknownError(const std::exception& error)
+{
+    return TranslationResult(500, QStringLiteral("Unknown error: ") + QString::fromUtf8(error.what()));
+}
+
+// A malformed answer, whatever its status, is an outcome too.
+TranslationResult resultFromBody(Json body, int status)
+{
+    try {
+        return TranslationResult::fromJson(std::move(body), status);
+    } catch (const std::exception& error) {
+        return unknownError(error);
+    }
+}
+
 // Every answer, delivered or failed, becomes a result.
 QCoro::Task<TranslationResult> resultOf(QCoro::Task<ApiResponse> call)
 {
@@ -20,17 +35,16 @@ QCoro::Task<TranslationResult> resultOf(QCoro::Task<ApiResponse> call)
         if (response.status == 200 && !response.body.is_object())
             throw std::invalid_argument("the answer is not a JSON object");
         Json body = response.body.is_null() ? Json::object() : std::move(response.body);
-        co_return TranslationResult::fromJson(std::move(body), response.status);
+        co_return resultFromBody(std::move(body), response.status);
     } catch (const TransportFailure& failure) {
         const auto& response = failure.response();
         if (response && response->body.is_object())
-            co_return TranslationResult::fromJson(response->body, response->status);
+            co_return resultFromBody(response->body, response->status);
         co_return TranslationResult(response ? response->status : 500,
                                     QStringLiteral("Connection failed: ")
                                         + failure.description().value_or(QString()));
     } catch (const std::exception& error) {
-        co_return TranslationResult(500, QStringLiteral("Unknown error: ")
-                                             + QString::fromUtf8(error.what()));
+        co_return unknownError(error);
     }
 }
 
