@@ -37,8 +37,10 @@ start_app_with_server() {
   login=$(curl -s -X POST "$api/auth/email/login" -H 'Content-Type: application/json' \
     -d '{"email":"demo@quelm.example","password":"quelm-demo"}')
   token() { sed -n "s/.*\"$1\":\"\([^\"]*\)\".*/\1/p" <<<"$login"; }
-  printf '[General]\njwt_token=%s\nrefresh_token=%s\nonboarding_seen_v1=true\n' \
-    "$(token token)" "$(token refresh_token)" > "$XDG_CONFIG_HOME/Quelm/quelm.conf"
+  # Tokens are kept per server ("jwt_token@http://127.0.0.1:<port>"); in the preferences file
+  # that key is a section "jwt_token@http:" holding "127.0.0.1:<port>", escaped the INI way.
+  printf '[General]\nonboarding_seen_v1=true\n\n[jwt_token%%40http%%3A]\n127.0.0.1%%3A%s=%s\n\n[refresh_token%%40http%%3A]\n127.0.0.1%%3A%s=%s\n' \
+    "$port" "$(token token)" "$port" "$(token refresh_token)" > "$XDG_CONFIG_HOME/Quelm/quelm.conf"
   printf '{"apiBaseUrl":"%s","appcastUrl":"%s"}' "$api" "$api/appcast.xml" > "$home/app_config.json"
 
   # shellcheck disable=SC2086 # QUELM_APP_ENV is a list of assignments

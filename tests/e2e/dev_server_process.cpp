@@ -1,6 +1,8 @@
 #include "dev_server_process.h"
 
+#include "config/app_config.h"
 #include "core/json.h"
+#include "services/auth/scoped_token_store.h"
 
 #include <QDeadlineTimer>
 #include <QDir>
@@ -96,8 +98,16 @@ bool DevServerProcess::signInDemoAccount() const
         return false;
     QSettings preferences(_home.filePath(QStringLiteral("config/Quelm/quelm.conf")),
                           QSettings::IniFormat);
-    preferences.setValue("jwt_token", *token);
-    preferences.setValue("refresh_token", *refresh);
+    // Tokens are kept per server; the app moves them from the preferences into the
+    // credential store on first read.
+    const QString origin =
+        AppConfig::parse(QByteArray::fromStdString(Json{{"apiBaseUrl", apiBase().toString().toStdString()},
+                                                        {"appcastUrl", "x"}}
+                                                       .dump()))
+            .serverOrigin();
+    preferences.setValue(ScopedTokenStore::scopedKey(QStringLiteral("jwt_token"), origin), *token);
+    preferences.setValue(ScopedTokenStore::scopedKey(QStringLiteral("refresh_token"), origin),
+                         *refresh);
     preferences.setValue("onboarding_seen_v1", true);
     preferences.sync();
     return preferences.status() == QSettings::NoError;

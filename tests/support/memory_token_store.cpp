@@ -9,14 +9,18 @@ QCoro::Task<> MemoryTokenStore::write(QString key, QString value)
 {
     if (_unavailableReason)
         throw TokenStoreError(*_unavailableReason);
+    if (_refusedWrites.contains(key))
+        throw TokenStoreError(QStringLiteral("locked"));
     _values.insert(key, value);
     co_return;
 }
 
-QCoro::Task<> MemoryTokenStore::remove(QString key)
+QCoro::Task<bool> MemoryTokenStore::remove(QString key)
 {
+    if (_refuseRemovals)
+        co_return false;
     _values.remove(key);
-    co_return;
+    co_return true;
 }
 
 QCoro::Task<std::optional<QString>> MemoryTokenStore::unavailableReason()

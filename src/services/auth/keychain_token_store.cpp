@@ -129,7 +129,7 @@ QCoro::Task<> KeychainTokenStore::write(QString key, QString value)
     _cache.insert(key, value);
 }
 
-QCoro::Task<> KeychainTokenStore::remove(QString key)
+QCoro::Task<bool> KeychainTokenStore::remove(QString key)
 {
     _cache.insert(key, std::nullopt);
     if (_preferences->contains(key)) {
@@ -139,9 +139,11 @@ QCoro::Task<> KeychainTokenStore::remove(QString key)
     auto* job = new QKeychain::DeletePasswordJob(_service);
     job->setKey(key);
     const JobOutcome outcome = co_await _run(job);
-    if (outcome.error != QKeychain::NoError && outcome.error != QKeychain::EntryNotFound)
-        debugLog(QStringLiteral("Token store: removing ") + key + QStringLiteral(" failed: ")
-                 + failureDetail(outcome.error, outcome.errorString));
+    if (outcome.error == QKeychain::NoError || outcome.error == QKeychain::EntryNotFound)
+        co_return true;
+    debugLog(QStringLiteral("Token store: removing ") + key + QStringLiteral(" failed: ")
+             + failureDetail(outcome.error, outcome.errorString));
+    co_return false;
 }
 
 QCoro::Task<std::optional<QString>> KeychainTokenStore::unavailableReason()

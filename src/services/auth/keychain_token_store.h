@@ -34,7 +34,7 @@ public:
 
     QCoro::Task<std::optional<QString>> read(QString key) override;
     QCoro::Task<> write(QString key, QString value) override;
-    QCoro::Task<> remove(QString key) override;
+    QCoro::Task<bool> remove(QString key) override;
     QCoro::Task<std::optional<QString>> unavailableReason() override;
 
 private:

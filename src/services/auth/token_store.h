@@ -30,15 +30,16 @@ public:
     virtual QCoro::Task<std::optional<QString>> read(QString key) = 0;
     // Throws TokenStoreError when the value could not be stored.
     virtual QCoro::Task<> write(QString key, QString value) = 0;
-    // Best effort: a value that cannot be removed is logged, never thrown.
-    virtual QCoro::Task<> remove(QString key) = 0;
+    // True once the value is gone (or was never there). A value that cannot be removed is
+    // logged, never thrown.
+    virtual QCoro::Task<bool> remove(QString key) = 0;
     // Absent when the store can be used; otherwise the message to show instead of signing in.
     virtual QCoro::Task<std::optional<QString>> unavailableReason() = 0;
 
     // Work on the store waits until `ready` has finished. Start-up passes the window's first
     // frame: the platform store's first job loads libraries, opens a bus connection and may
     // ask the user to unlock the store, and the first frame should wait for none of that.
-    void holdUntil(QFuture<void> ready) { _ready = std::move(ready); }
+    virtual void holdUntil(QFuture<void> ready) { _ready = std::move(ready); }
 
 protected:
     // What implementations wait for before touching the store; finished unless held.

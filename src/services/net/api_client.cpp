@@ -3,12 +3,14 @@
 #include "config/app_config.h"
 #include "core/log.h"
 #include "services/auth/keychain_token_store.h"
+#include "services/auth/scoped_token_store.h"
 #include "services/net/server_api.h"
 #include "services/auth/token_store.h"
 
 #include <QCoro/QCoroFuture>
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QSettings>
@@ -46,6 +48,20 @@ std::optional<QDateTime> issuedAtFrom(const std::optional<QString>& stored)
     return QDateTime::fromMSecsSinceEpoch(milliseconds);
 }
 
+// Tokens stored before they were kept per server were written for the server the program is
+// built for; only that server may take them over.
+bool servesBuiltInOrigin(const AppConfig& config)
+{
+    QFile resource(QString::fromLatin1(AppConfig::resourcePath));
+    if (!resource.open(QIODevice::ReadOnly))
+        return false;
+    try {
+        return AppConfig::parse(resource.readAll()).serverOrigin() == config.serverOrigin();
+    } catch (const AppConfigFormatError&) {
+        return false;
+    }
+}
+
 // Thrown into a caller whose client was destroyed while its request was on the way.
 std::logic_error clientGone()
 {
@@ -56,9 +72,12 @@ std::logic_error clientGone()
 
 ApiClient* ApiClient::_internal()
 {
-    const QString baseUrl = AppConfig::instance().apiBaseUrl();
-    auto* tokenStore = new KeychainTokenStore(std::make_unique<QSettings>());
-    auto* client = new ApiClient({*tokenStore, baseUrl}, QCoreApplication::instance());
+    const AppConfig& config = AppConfig::instance();
+    auto* keychain = new KeychainTokenStore(std::make_unique<QSettings>());
+    auto* tokenStore = new ScopedTokenStore(*keychain, std::make_unique<QSettings>(),
+                                            config.serverOrigin(), servesBuiltInOrigin(config));
+    auto* client = new ApiClient({*tokenStore, config.apiBaseUrl()}, QCoreApplication::instance());
+    keychain->setParent(client);
     tokenStore->setParent(client);
     return client;
 }
@@ -308,15 +327,17 @@ QCoro::Task<> ApiClient::_saveTokens(RefreshedTokens tokens)
     QPointer self = this;
     const QString issuedAt = QString::number(_clock().toMSecsSinceEpoch());
     TokenStore& store = _tokenStore;
-    co_await store.write(QString::fromLatin1(TokenStore::accessTokenKey), tokens.accessToken);
-    if (!self)
-        co_return;
+    // The refresh token first: the server may have retired the old one, and a new one kept is
+    // a session kept even when the access token cannot be stored after it.
     if (tokens.refreshToken && !tokens.refreshToken->isEmpty()) {
         co_await store.write(QString::fromLatin1(TokenStore::refreshTokenKey),
                              *tokens.refreshToken);
         if (!self)
             co_return;
     }
+    co_await store.write(QString::fromLatin1(TokenStore::accessTokenKey), tokens.accessToken);
+    if (!self)
+        co_return;
     co_await store.write(QString::fromLatin1(TokenStore::issuedAtKey), issuedAt);
 }
 
