@@ -67,10 +67,15 @@ int main(int argc, char* argv[])
     QApplication::setQuitOnLastWindowClosed(false);
 
     SingleInstanceGuard guard;
-    if (guard.forwardToRunningInstance(QApplication::arguments()))
+    switch (guard.start(QApplication::arguments())) {
+    case SingleInstanceGuard::Start::forwarded:
         return 0;
-    if (!guard.listen())
+    case SingleInstanceGuard::Start::unguarded:
         debugLog(QStringLiteral("Single-instance listener could not start"));
+        break;
+    case SingleInstanceGuard::Start::listening:
+        break;
+    }
 
     try {
         AppConfig::load(appConfigPath(QApplication::arguments()));

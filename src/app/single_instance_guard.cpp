@@ -3,7 +3,10 @@
 #include "core/json.h"
 #include "core/log.h"
 
+#include <QDir>
 #include <QLocalSocket>
+#include <QLockFile>
+#include <QStandardPaths>
 #include <QTimer>
 
 namespace {
@@ -14,6 +17,8 @@ constexpr int writeTimeoutMs = 2000;
 constexpr qint64 maxMessageBytes = 64 * 1024;
 // A peer that keeps the connection open this long is cut off.
 constexpr int messageTimeoutMs = 5000;
+// Another start holds the decision for a moment only; one that holds it longer has hung.
+constexpr int decisionWaitMs = 5000;
 
 std::optional<QStringList> decodeArguments(const QByteArray& message)
 {
@@ -35,6 +40,26 @@ SingleInstanceGuard::SingleInstanceGuard(QString serverName, QObject* parent)
     // Only this user's processes may hand us arguments.
     _server.setSocketOptions(QLocalServer::UserAccessOption);
     connect(&_server, &QLocalServer::newConnection, this, &SingleInstanceGuard::acceptConnection);
+}
+
+QString SingleInstanceGuard::lockFilePath() const
+{
+    QString folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+    if (folder.isEmpty())
+        folder = QDir::tempPath();
+    return QDir(folder).filePath(_serverName + QStringLiteral(".lock"));
+}
+
+SingleInstanceGuard::Start SingleInstanceGuard::start(const QStringList& arguments)
+{
+    // Without the lock, two starts could both find nobody answering, and the later one would
+    // remove the earlier one's socket while taking the name.
+    QLockFile decision(lockFilePath());
+    if (!decision.tryLock(decisionWaitMs))
+        debugLog(QStringLiteral("Single-instance lock not taken: ") + lockFilePath());
+    if (forwardToRunningInstance(arguments))
+        return Start::forwarded;
+    return listen() ? Start::listening : Start::unguarded;
 }
 
 bool SingleInstanceGuard::forwardToRunningInstance(const QStringList& arguments) const
