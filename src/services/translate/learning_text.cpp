@@ -4,10 +4,17 @@
 
 namespace {
 
+// Unicode white space, so a no-break space or an ideographic space (U+3000) counts too.
+const QRegularExpression& whitespaceRun()
+{
+    static const QRegularExpression whitespace(QStringLiteral("\\s+"),
+                                               QRegularExpression::UseUnicodePropertiesOption);
+    return whitespace;
+}
+
 bool containsWhitespace(const QString& text)
 {
-    static const QRegularExpression whitespace(QStringLiteral("\\s"));
-    return text.contains(whitespace);
+    return text.contains(whitespaceRun());
 }
 
 } // namespace
@@ -32,6 +39,11 @@ bool isPhraseOriginal(const QString& text, std::optional<bool> flagged,
         return true;
     return MarketConfig::isUS(market.value_or(MarketConfig::market()))
            && countHanCharacters(trimmed) >= 3;
+}
+
+QStringList splitAtWhitespace(const QString& text)
+{
+    return text.split(whitespaceRun(), Qt::SkipEmptyParts);
 }
 
 bool shouldResegmentPhrase(const QString& text)

@@ -3,6 +3,7 @@
 #include "config/market_config.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
@@ -18,3 +19,6 @@ bool shouldResegmentPhrase(const QString& text);
 
 // Number of characters in U+4E00..U+9FFF.
 int countHanCharacters(const QString& text);
+
+// The pieces of a text between runs of white space (Unicode white space included).
+QStringList splitAtWhitespace(const QString& text);
