@@ -117,6 +117,19 @@ TEST_F(Translate, englishSentenceGivesChineseWordsWithIpaAndPhrases)
     EXPECT_EQ(balance(), 1000 - 5);
 }
 
+TEST_F(Translate, aPhraseNeedsATranslationAndTheSenseTheSentenceUses)
+{
+    const Answer answer = translateText("let's go for a walk in the park", "low");
+    ASSERT_EQ(answer.status, 200) << answer.raw;
+    EXPECT_FALSE(wordCalled(answer, "walk in")) << answer.raw;
+    EXPECT_TRUE(wordCalled(answer, "walk")) << answer.raw;
+    for (const Json& word : answer.body["data"]["words"]) {
+        if (word["is_phrase"] == true) {
+            EXPECT_FALSE(word["translation"].get<std::string>().empty()) << word.dump();
+        }
+    }
+}
+
 TEST_F(Translate, chineseSentenceIsSegmentedWithPinyinAndDetailDecidesTheFields)
 {
     const Answer high = translateText("我喜欢吃苹果。", "high");

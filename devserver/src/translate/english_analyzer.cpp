@@ -73,14 +73,19 @@ std::optional<EnglishUnit> EnglishAnalyzer::phraseAt(const std::vector<std::stri
         for (const std::string& base : _wordNet.baseForms(lower[at + count - 1], WordClass::noun))
             candidates.push_back(head + base);
         for (const std::string& candidate : candidates) {
-            if (const LemmaSenses* senses = mostCommonSenses(_wordNet, candidate)) {
-                EnglishUnit unit;
-                unit.surface = joined(words, at, count, " ");
-                unit.lemma = candidate;
-                unit.wordClass = senses->wordClass;
-                unit.phrase = true;
+            const LemmaSenses* senses = mostCommonSenses(_wordNet, candidate);
+            // After a determiner the first word is a noun ("a walk in the park"), so a verbal
+            // expression is not what the sentence says.
+            if (!senses || (senses->wordClass == WordClass::verb && at > 0 && isNounContext(lower[at - 1])))
+                continue;
+            EnglishUnit unit;
+            unit.surface = joined(words, at, count, " ");
+            unit.lemma = candidate;
+            unit.wordClass = senses->wordClass;
+            unit.phrase = true;
+            // Without a translation the expression would be an empty card; its words say more.
+            if (!chineseFor(unit).empty())
                 return unit;
-            }
         }
     }
     return std::nullopt;
