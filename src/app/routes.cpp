@@ -1,9 +1,13 @@
 #include "app/routes.h"
 
 #include "app/app_context.h"
-#include "shell/main_window.h"
 #include "l10n/app_localizations.h"
+#include "pages/about/about_page.h"
 #include "pages/account/email_login_page.h"
+#include "pages/account/profile_page.h"
+#include "pages/billing/subscription_info_page.h"
+#include "pages/credits/credit_ledger_page.h"
+#include "shell/main_window.h"
 #include "shell/placeholder_page.h"
 
 namespace Routes {
@@ -24,7 +28,17 @@ QWidget* emailSignIn(AppContext& context)
 
 QWidget* profile(AppContext& context)
 {
-    return new PlaceholderPage(texts(context).account());
+    return new ProfilePage(context);
+}
+
+QWidget* plans(AppContext& context)
+{
+    return new SubscriptionInfoPage(context);
+}
+
+QWidget* creditLedger(AppContext& context)
+{
+    return new CreditLedgerPage(context);
 }
 
 QWidget* dictionary(AppContext& context)
@@ -49,7 +63,7 @@ QWidget* settings(AppContext& context)
 
 QWidget* about(AppContext& context)
 {
-    return new PlaceholderPage(texts(context).aboutQuelm());
+    return new AboutPage(context);
 }
 
 } // namespace Routes

@@ -9,6 +9,8 @@ namespace Routes {
 
 QWidget* emailSignIn(AppContext& context);
 QWidget* profile(AppContext& context);
+QWidget* plans(AppContext& context);
+QWidget* creditLedger(AppContext& context);
 QWidget* dictionary(AppContext& context);
 QWidget* history(AppContext& context);
 QWidget* vocabulary(AppContext& context);

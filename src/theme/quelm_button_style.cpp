@@ -1,5 +1,7 @@
 #include "theme/quelm_button_style.h"
 
+#include "theme/quelm_account_colors.h"
+
 #include "theme/quelm_palette.h"
 
 namespace {
@@ -65,6 +67,27 @@ const QuelmButtonStyle& QuelmButtonStyle::ink()
         .content = onDark,
         .disabledContent = onDark,
         .overlay = quelmColorAtOpacity(onDark, 0.2),
+        .shadows = {},
+    };
+    return style;
+}
+
+const QuelmButtonStyle& QuelmButtonStyle::inkOnLight()
+{
+    using namespace QuelmPalette;
+    static const QuelmButtonStyle style{
+        .height = 56,
+        .iconSize = 20,
+        .label = {16, QFont::DemiBold, 0.3, 0, inkStrong},
+        .fillStart = QuelmAccountColors::softFill,
+        .fillEnd = QuelmAccountColors::softFill,
+        // Disabled while sending or counting down; the circle and the seconds stay readable.
+        .disabledFill = QuelmAccountColors::softFill,
+        .outline = none,
+        .disabledOutline = none,
+        .content = inkStrong,
+        .disabledContent = QuelmAccountColors::secondaryText,
+        .overlay = quelmColorAtOpacity(inkStrong, 0.08),
         .shadows = {},
     };
     return style;

@@ -37,4 +37,6 @@ struct QuelmButtonStyle {
     static const QuelmButtonStyle& secondary();
     // The account screens' submit: flat 87 % black with white content, kept while busy.
     static const QuelmButtonStyle& ink();
+    // The account screens' side action (sending a code): 87 % black content on light grey.
+    static const QuelmButtonStyle& inkOnLight();
 };

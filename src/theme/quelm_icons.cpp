@@ -1,5 +1,7 @@
 #include "theme/quelm_icons.h"
 
+#include "theme/quelm_artwork_icon.h"
+
 #include "theme/quelm_palette.h"
 
 #include <QHash>
@@ -141,6 +143,16 @@ QIcon quelmIcon(QuelmIconName name, const QColor& color)
 QIcon quelmIcon(QuelmIconName name)
 {
     return quelmIcon(name, quelmColor(QuelmPalette::heading));
+}
+
+QIcon quelmArtworkIcon(const char* artwork, const QColor& color)
+{
+    static QHash<std::pair<QString, QRgb>, QIcon> icons;
+    const QString path = QStringLiteral(":/assets/icons/%1.svg").arg(QLatin1String(artwork));
+    QIcon& icon = icons[{path, color.rgba()}];
+    if (icon.isNull())
+        icon = QIcon(new TintedIconEngine(path, {}, color));
+    return icon;
 }
 
 QIcon quelmTintedIcon(const QIcon& icon, const QColor& color)

@@ -38,13 +38,15 @@ DevServerProcess::~DevServerProcess()
     }
 }
 
-bool DevServerProcess::start()
+bool DevServerProcess::start(const QStringList& extraArguments)
 {
     _process.setProcessChannelMode(QProcess::SeparateChannels);
-    _process.start(QStringLiteral(QUELM_DEVSERVER_PATH),
-                   {QStringLiteral("--port"), QStringLiteral("0"), QStringLiteral("--data-dir"),
+    _process.start(
+        QStringLiteral(QUELM_DEVSERVER_PATH),
+        QStringList{QStringLiteral("--port"), QStringLiteral("0"), QStringLiteral("--data-dir"),
                     _home.filePath(QStringLiteral("server")), QStringLiteral("--dict-dir"),
-                    dictionaryDir(), QStringLiteral("--seed-demo"), QStringLiteral("--dev-faults")});
+                    dictionaryDir(), QStringLiteral("--seed-demo"), QStringLiteral("--dev-faults")}
+            + extraArguments);
     static const QRegularExpression listening(QStringLiteral("listening on (http://[^/\\s]+)"));
     QByteArray output;
     QDeadlineTimer deadline(60000);
@@ -70,6 +72,14 @@ QByteArray DevServerProcess::post(const QString& path, const QByteArray& json) c
                 QStringLiteral("-H"), QStringLiteral("Content-Type: application/json"),
                 QStringLiteral("--data-binary"), QString::fromUtf8(json),
                 _origin.toString() + path});
+    curl.waitForFinished(20000);
+    return curl.readAllStandardOutput();
+}
+
+QByteArray DevServerProcess::get(const QString& path) const
+{
+    QProcess curl;
+    curl.start(QStringLiteral("curl"), {QStringLiteral("-s"), _origin.toString() + path});
     curl.waitForFinished(20000);
     return curl.readAllStandardOutput();
 }

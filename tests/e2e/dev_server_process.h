@@ -12,13 +12,16 @@ public:
     explicit DevServerProcess(const TempHome& home);
     ~DevServerProcess();
 
-    // Starts the server and waits until it answers; false when it did not come up.
-    bool start();
+    // Starts the server (with `extraArguments`, such as "--market US") and waits until it
+    // answers; false when it did not come up.
+    bool start(const QStringList& extraArguments = {});
     QUrl origin() const { return _origin; }
     QUrl apiBase() const { return QUrl(_origin.toString() + QStringLiteral("/api")); }
 
     // A POST with a JSON body to `path` below the origin; the answer's body.
     QByteArray post(const QString& path, const QByteArray& json) const;
+    // A GET of `path` (with its query) below the origin; the answer's body.
+    QByteArray get(const QString& path) const;
     // Writes an app configuration pointing at this server; gives its path.
     QString writeAppConfig() const;
     // Signs the demo account in and leaves its tokens where the app picks them up (they move

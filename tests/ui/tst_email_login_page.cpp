@@ -10,7 +10,7 @@
 #include "services/history/database_service.h"
 #include "services/net/api_client.h"
 #include "shell/main_window.h"
-#include "shell/placeholder_page.h"
+#include "pages/account/password_reset_page.h"
 #include "temp_home.h"
 #include "test_http_server.h"
 #include "theme/quelm_button.h"
@@ -250,7 +250,7 @@ private slots:
         Fixture f;
         f.child<QPushButton>("forgotPasswordLink")->click();
 
-        auto* resetPage = qobject_cast<PlaceholderPage*>(f.window.navigator().currentWidget());
+        auto* resetPage = qobject_cast<PasswordResetPage*>(f.window.navigator().currentWidget());
         QVERIFY(resetPage);
         f.window.navigator().close(resetPage);
         QTRY_COMPARE(f.window.navigator().currentWidget(), f.page.data());

@@ -1,11 +1,16 @@
 #include "app/app_context.h"
-#include "shell/main_window.h"
-#include "navigation/navigator.h"
+#include "app/routes.h"
+#include "await_task.h"
 #include "fake_platform_services.h"
 #include "memory_token_store.h"
+#include "navigation/navigator.h"
 #include "pages/account/email_login_page.h"
-#include "services/net/api_client.h"
+#include "pages/account/password_reset_page.h"
+#include "providers/user_provider.h"
+#include "services/auth/auth_service.h"
 #include "services/history/database_service.h"
+#include "services/net/api_client.h"
+#include "shell/main_window.h"
 #include "theme/quelm_theme.h"
 
 #include <QApplication>
@@ -13,12 +18,30 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTimer>
-
 #include <cstdio>
+#include <functional>
+#include <map>
 
-// page_preview PAGE [--zh|--en] [--server=URL] [--submit]
-// PAGE is email-login or email-register. --submit types a sample e-mail and password and sends
-// them to URL (by default a port where nobody answers).
+namespace {
+
+QString option(const QStringList& arguments, const QString& name, const QString& fallback)
+{
+    for (const QString& argument : arguments) {
+        if (argument.startsWith(name + u'='))
+            return argument.section(QLatin1Char('='), 1);
+    }
+    return fallback;
+}
+
+} // namespace
+
+// page_preview PAGE [--zh|--en] [--server=URL] [--submit] [--sign-in=EMAIL:PASSWORD]
+//              [--shot=FILE.png]
+// PAGE is email-login, email-register, password-reset, profile, credit-ledger, plans or about.
+// --server is the API base the page talks to (by default a port where nobody answers).
+// --submit types a sample e-mail and password on the login page and sends them. --sign-in
+// signs in first, for the pages of a signed-in user. --shot saves the window after the page
+// has settled and quits.
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
@@ -26,31 +49,51 @@ int main(int argc, char* argv[])
     const QStringList arguments = QApplication::arguments();
     QLocale::setDefault(QLocale(arguments.contains(QStringLiteral("--en")) ? QStringLiteral("en")
                                                                             : QStringLiteral("zh")));
-    const QString pageName = arguments.value(1);
-    if (pageName != QLatin1String("email-login") && pageName != QLatin1String("email-register")) {
-        std::fputs("usage: page_preview email-login|email-register [--zh|--en] [--server=URL]"
-                   " [--submit]\n",
+    MemoryTokenStore tokens;
+    ApiClient client({tokens, option(arguments, QStringLiteral("--server"),
+                                     QStringLiteral("http://127.0.0.1:9"))});
+    MainWindow window;
+    DatabaseService database(QDir::temp().filePath(QStringLiteral("quelm_page_preview.db")));
+    AppContext context(window, fakePlatformServices(), client, database);
+
+    const std::map<QString, std::function<QWidget*()>> pages{
+        {QStringLiteral("email-login"), [&] { return new EmailLoginPage(context); }},
+        {QStringLiteral("email-register"),
+         [&] {
+             auto* page = new EmailLoginPage(context);
+             page->findChild<QPushButton*>(QStringLiteral("modeLink"))->click();
+             return page;
+         }},
+        {QStringLiteral("password-reset"), [&] { return new PasswordResetPage(context); }},
+        {QStringLiteral("profile"), [&] { return Routes::profile(context); }},
+        {QStringLiteral("credit-ledger"), [&] { return Routes::creditLedger(context); }},
+        {QStringLiteral("plans"), [&] { return Routes::plans(context); }},
+        {QStringLiteral("about"), [&] { return Routes::about(context); }},
+    };
+    const auto make = pages.find(arguments.value(1));
+    if (make == pages.end()) {
+        std::fputs("usage: page_preview email-login|email-register|password-reset|profile|"
+                   "credit-ledger|plans|about [--zh|--en] [--server=URL] [--submit]"
+                   " [--sign-in=EMAIL:PASSWORD] [--shot=FILE.png]\n",
                    stderr);
         return 2;
     }
 
-    MemoryTokenStore tokens;
-    QString server = QStringLiteral("http://127.0.0.1:9");
-    for (const QString& argument : arguments) {
-        if (argument.startsWith(QLatin1String("--server=")))
-            server = argument.section(QLatin1Char('='), 1);
+    const QString signIn = option(arguments, QStringLiteral("--sign-in"), QString());
+    if (!signIn.isEmpty()) {
+        AuthService auth(client);
+        const Json answer =
+            awaitTask(auth.loginWithEmail(signIn.section(u':', 0, 0), signIn.section(u':', 1)));
+        const Json data = answer.value("data", Json::object());
+        awaitTask(context.userProvider().login(jsonMemberText(data, "token").value_or(QString()),
+                                               jsonMemberText(data, "refresh_token")));
     }
-    ApiClient client({tokens, server});
-    MainWindow window;
-    DatabaseService database(QDir::temp().filePath(QStringLiteral("quelm_page_preview.db")));
-    AppContext context(window, fakePlatformServices(), client, database);
+
     window.navigator().setRoot(new QWidget);
-    auto* page = new EmailLoginPage(context);
-    if (pageName == QLatin1String("email-register"))
-        page->findChild<QPushButton*>(QStringLiteral("modeLink"))->click();
     window.resize(MainWindow::initialSize);
     window.show();
-    auto route = window.navigator().push(page);
+    QWidget* page = make->second();
+    window.navigator().open(page);
     if (arguments.contains(QStringLiteral("--submit"))) {
         QTimer::singleShot(500, page, [page] {
             page->findChild<QLineEdit*>(QStringLiteral("emailField"))
@@ -58,6 +101,13 @@ int main(int argc, char* argv[])
             page->findChild<QLineEdit*>(QStringLiteral("passwordField"))
                 ->setText(QStringLiteral("secret"));
             page->findChild<QAbstractButton*>(QStringLiteral("submitButton"))->click();
+        });
+    }
+    const QString shot = option(arguments, QStringLiteral("--shot"), QString());
+    if (!shot.isEmpty()) {
+        QTimer::singleShot(2500, &window, [&window, shot] {
+            window.grab().save(shot);
+            QApplication::quit();
         });
     }
     return QApplication::exec();

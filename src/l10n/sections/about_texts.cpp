@@ -28,3 +28,7 @@ QString AboutTexts::copyrightPolicy() const
 {
     return pick(u"Copyright / DMCA"_s, u"版权投诉"_s);
 }
+QString AboutTexts::versionLabel(const QString& version) const
+{
+    return pick(u"v"_s + version, u"v"_s + version);
+}

@@ -13,4 +13,5 @@ public:
     QString termsOfService() const;
     QString refundPolicy() const;
     QString copyrightPolicy() const;
+    QString versionLabel(const QString& version) const;
 };

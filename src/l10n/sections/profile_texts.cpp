@@ -44,6 +44,10 @@ QString ProfileTexts::noEmailOnAccount() const
 {
     return pick(u"No email on this account"_s, u"未绑定邮箱"_s);
 }
+QString ProfileTexts::defaultUserName() const
+{
+    return pick(u"Quelm User"_s, u"Quelm User"_s);
+}
 QString ProfileTexts::myCredits(const QString& creditName) const
 {
     return pick(u"My "_s + creditName, u"我的"_s + creditName + u" (积分资产)"_s);
@@ -63,4 +67,10 @@ QString ProfileTexts::noCreditActivity() const
 QString ProfileTexts::couldNotLoadCreditHistory(const QString& error) const
 {
     return pick(u"Could not load credit history: "_s + error, u"无法加载积分流水: "_s + error);
+}
+QString ProfileTexts::ledgerAmount(qint64 amount, const QString& creditName) const
+{
+    const QString text =
+        (amount >= 0 ? u"+"_s : QString()) + QString::number(amount) + u' ' + creditName;
+    return pick(text, text);
 }

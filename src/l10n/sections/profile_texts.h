@@ -18,10 +18,13 @@ public:
     QString plan() const;
     QString expires() const;
     QString noEmailOnAccount() const;
+    QString defaultUserName() const;
     QString myCredits(const QString& creditName) const;
     QString creditExplanation(const QString& creditName) const;
 
     // Credit ledger
     QString noCreditActivity() const;
     QString couldNotLoadCreditHistory(const QString& error) const;
+    // "+5 Credits", "-3 Credits": a sign before every amount, zero counting as a gain.
+    QString ledgerAmount(qint64 amount, const QString& creditName) const;
 };

@@ -58,3 +58,8 @@ QString SupportTexts::couldNotSendTicket(const QString& error) const
 {
     return pick(u"Could not send the ticket: "_s + error, u"提交工单失败: "_s + error);
 }
+QString SupportTexts::couldNotOpenLink(const QString& link) const
+{
+    return pick(u"Could not open "_s + link + u". No app on this computer handles it."_s,
+                u"无法打开 "_s + link + u"：系统中没有可以处理它的程序。"_s);
+}

@@ -20,4 +20,5 @@ public:
     QString emailSupportOrOpenTicket(const QString& supportAddress) const;
     QString ticketSent(const QString& supportAddress) const;
     QString couldNotSendTicket(const QString& error) const;
+    QString couldNotOpenLink(const QString& link) const;
 };

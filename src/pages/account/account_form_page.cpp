@@ -6,9 +6,11 @@
 #include "theme/quelm_icons.h"
 #include "theme/quelm_palette.h"
 #include "theme/quelm_spacing.h"
+#include "theme/quelm_text_styles.h"
 #include "theme/quelm_widget_styles.h"
 
 #include <QCoreApplication>
+#include <QLabel>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QScrollArea>
@@ -19,7 +21,29 @@ namespace {
 constexpr int sideMargin = QuelmSpacing::xxl;
 constexpr int endMargin = QuelmSpacing::xl;
 
+QLabel* textLabel(const QFont& font, const QColor& color)
+{
+    auto* label = new QLabel;
+    label->setTextFormat(Qt::PlainText);
+    label->setWordWrap(true);
+    label->setFont(font);
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, color);
+    label->setPalette(palette);
+    return label;
+}
+
 } // namespace
+
+QLabel* AccountFormPage::titleLabel()
+{
+    return textLabel(quelmFont(28, QFont::Bold), quelmColor(QuelmPalette::ink, 0.87));
+}
+
+QLabel* AccountFormPage::subtitleLabel()
+{
+    return textLabel(quelmFont(15, QFont::Normal), quelmColor(QuelmPalette::ink, 0.54));
+}
 
 AccountFormPage::AccountFormPage(QWidget* parent)
     : QWidget(parent)

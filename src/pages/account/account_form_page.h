@@ -2,6 +2,7 @@
 
 #include <QWidget>
 
+class QLabel;
 class QVBoxLayout;
 
 // The frame the e-mail account screens share: a white page with a cream band fading out
@@ -17,6 +18,9 @@ protected:
     explicit AccountFormPage(QWidget* parent = nullptr);
 
     QVBoxLayout* column() const { return _column; }
+    // The page's heading and the line below it, in the screens' shared look.
+    static QLabel* titleLabel();
+    static QLabel* subtitleLabel();
 
     void paintEvent(QPaintEvent* event) override;
 

@@ -1,5 +1,7 @@
 #include "pages/account/account_text_field.h"
 
+#include "theme/quelm_artwork_icon.h"
+
 #include "theme/quelm_palette.h"
 #include "theme/quelm_text_styles.h"
 
@@ -23,9 +25,19 @@ constexpr int restingLabelSize = 15;
 } // namespace
 
 AccountTextField::AccountTextField(const QString& label, QuelmIconName icon, QWidget* parent)
+    : AccountTextField(label, quelmIcon(icon, quelmColor(QuelmPalette::ink, 0.38)), parent)
+{
+}
+
+AccountTextField::AccountTextField(const QString& label, const char* artwork, QWidget* parent)
+    : AccountTextField(label, quelmArtworkIcon(artwork, quelmColor(QuelmPalette::ink, 0.38)), parent)
+{
+}
+
+AccountTextField::AccountTextField(const QString& label, QIcon icon, QWidget* parent)
     : QLineEdit(parent)
     , _label(label)
-    , _icon(quelmIcon(icon, quelmColor(QuelmPalette::ink, 0.38)))
+    , _icon(std::move(icon))
 {
     setFrame(false);
     setFixedHeight(fieldHeight);

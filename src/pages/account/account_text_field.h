@@ -14,6 +14,8 @@ public:
     static constexpr int fieldHeight = 60;
 
     AccountTextField(const QString& label, QuelmIconName icon, QWidget* parent = nullptr);
+    // With one of the QuelmArtwork icons.
+    AccountTextField(const QString& label, const char* artwork, QWidget* parent = nullptr);
 
     QString label() const { return _label; }
 
@@ -23,6 +25,7 @@ protected:
     void focusOutEvent(QFocusEvent* event) override;
 
 private:
+    AccountTextField(const QString& label, QIcon icon, QWidget* parent);
     bool labelFloats() const;
 
     QString _label;

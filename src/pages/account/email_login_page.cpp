@@ -1,5 +1,7 @@
 #include "pages/account/email_login_page.h"
 
+#include "pages/account/password_reset_page.h"
+
 #include "app/app_context.h"
 #include "core/async.h"
 #include "l10n/app_localizations.h"
@@ -7,7 +9,6 @@
 #include "pages/account/account_text_field.h"
 #include "providers/user_provider.h"
 #include "services/net/service_failure.h"
-#include "shell/placeholder_page.h"
 #include "theme/quelm_button.h"
 #include "theme/quelm_palette.h"
 #include "theme/quelm_snack_bar.h"
@@ -44,18 +45,6 @@ std::optional<SessionTokens> sessionTokensOf(const Json& answer)
     return SessionTokens{*accessToken, jsonMemberText(data, "refresh_token")};
 }
 
-QLabel* textLabel(const QFont& font, const QColor& color)
-{
-    auto* label = new QLabel;
-    label->setTextFormat(Qt::PlainText);
-    label->setWordWrap(true);
-    label->setFont(font);
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, color);
-    label->setPalette(palette);
-    return label;
-}
-
 QPushButton* textLink(const QString& objectName)
 {
     auto* link = new QPushButton;
@@ -71,8 +60,8 @@ EmailLoginPage::EmailLoginPage(AppContext& context, QWidget* parent)
     : AccountFormPage(parent)
     , _context(context)
     , _authService(context.apiClient())
-    , _title(textLabel(quelmFont(28, QFont::Bold), quelmColor(QuelmPalette::ink, 0.87)))
-    , _subtitle(textLabel(quelmFont(15, QFont::Normal), quelmColor(QuelmPalette::ink, 0.54)))
+    , _title(titleLabel())
+    , _subtitle(subtitleLabel())
     , _nicknameRow(new QWidget)
     , _modeLink(textLink(QStringLiteral("modeLink")))
     , _forgotPasswordLink(textLink(QStringLiteral("forgotPasswordLink")))
@@ -164,7 +153,7 @@ QCoro::Task<> EmailLoginPage::_openPasswordReset()
     if (!navigator)
         co_return;
     // Nothing of this page is touched once the reset page is up.
-    co_await navigator->push(new PlaceholderPage(AppLocalizations::of(*this).resetPasswordTitle()));
+    co_await navigator->push(new PasswordResetPage(_context));
 }
 
 QCoro::Task<> EmailLoginPage::_submit()

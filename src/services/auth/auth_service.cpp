@@ -68,6 +68,22 @@ QCoro::Task<Json> AuthService::registerWithEmail(QString email, QString password
                             QStringLiteral("注册失败"));
 }
 
+QCoro::Task<Json> AuthService::sendPasswordResetCode(QString email)
+{
+    Json body{{"email", email.toStdString()}};
+    return _postCredentials(QString::fromLatin1(ServerApi::passwordResetCode), std::move(body),
+                            QStringLiteral("发送验证码失败"));
+}
+
+QCoro::Task<Json> AuthService::resetPassword(QString email, QString code, QString newPassword)
+{
+    Json body{{"email", email.toStdString()},
+              {"code", code.toStdString()},
+              {"new_password", newPassword.toStdString()}};
+    return _postCredentials(QString::fromLatin1(ServerApi::passwordReset), std::move(body),
+                            QStringLiteral("重置密码失败"));
+}
+
 QCoro::Task<Json> AuthService::_postCredentials(QString path, Json body, QString fallback)
 {
     std::optional<QString> message;

@@ -21,6 +21,10 @@ public:
     QCoro::Task<Json> loginWithEmail(QString email, QString password);
     // Sends "nickname" only when it is not empty.
     QCoro::Task<Json> registerWithEmail(QString email, QString password, QString nickname);
+    // Asks the server to mail a verification code for a new password.
+    QCoro::Task<Json> sendPasswordResetCode(QString email);
+    // Sets a new password with the mailed code; does not sign the user in.
+    QCoro::Task<Json> resetPassword(QString email, QString code, QString newPassword);
 
     // The server's "message" of an error body, when it has a non-empty one.
     static std::optional<QString> _extractErrorMessage(const Json& body);

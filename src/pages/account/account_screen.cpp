@@ -1,0 +1,37 @@
+#include "pages/account/account_screen.h"
+
+#include "theme/quelm_app_bar.h"
+#include "theme/quelm_screen_frame.h"
+
+#include <QVBoxLayout>
+
+AccountScreen::AccountScreen(int headerHeight, QWidget* parent)
+    : QWidget(parent)
+    , _appBar(quelmAppBar(QString()))
+{
+    auto* frame = new QuelmScreenFrame(_appBar, headerHeight);
+    auto* holder = new QWidget;
+    _body = new QVBoxLayout(holder);
+    _body->setContentsMargins(0, 0, 0, 0);
+    frame->setScrollContent(holder);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(frame);
+}
+
+void AccountScreen::setTitle(const QString& title)
+{
+    _appBar->setTitle(title);
+}
+
+void AccountScreen::setContent(QWidget* content)
+{
+    // A redraw may come from a button inside the old content (signing out notifies the user
+    // provider at once), so the old content goes once that button's signal has returned.
+    if (_content) {
+        _content->hide();
+        _content->deleteLater();
+    }
+    _content = content;
+    _body->addWidget(content);
+}

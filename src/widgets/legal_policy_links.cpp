@@ -1,0 +1,73 @@
+#include "widgets/legal_policy_links.h"
+
+#include "l10n/app_localizations.h"
+#include "services/system/system_config.h"
+#include "theme/quelm_account_colors.h"
+#include "theme/quelm_artwork_icon.h"
+#include "widgets/list_tile.h"
+#include "widgets/open_external_url.h"
+
+#include <QFrame>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr int dividerIndent = 16;
+
+QWidget* indentedDivider()
+{
+    auto* holder = new QWidget;
+    auto* layout = new QHBoxLayout(holder);
+    layout->setContentsMargins(dividerIndent, 0, 0, 0);
+    auto* line = new QFrame;
+    line->setFixedHeight(1);
+    line->setAutoFillBackground(true);
+    QPalette palette = line->palette();
+    palette.setColor(QPalette::Window, QColor::fromRgba(QuelmAccountColors::rowDivider));
+    line->setPalette(palette);
+    layout->addWidget(line);
+    return holder;
+}
+
+} // namespace
+
+LegalPolicyAddresses LegalPolicyAddresses::from(const std::optional<SystemConfig>& config)
+{
+    if (!config)
+        return {};
+    return {config->privacyPolicyUrl, config->termsOfServiceUrl, config->refundPolicyUrl,
+            config->copyrightPolicyUrl};
+}
+
+bool LegalPolicyLinks::hasAny(const LegalPolicyAddresses& addresses)
+{
+    return !addresses.privacyPolicy.isEmpty() || !addresses.termsOfService.isEmpty()
+           || !addresses.refundPolicy.isEmpty() || !addresses.copyrightPolicy.isEmpty();
+}
+
+LegalPolicyLinks::LegalPolicyLinks(const LegalPolicyAddresses& addresses, QWidget* parent)
+    : QWidget(parent)
+    , _rows(new QVBoxLayout(this))
+{
+    _rows->setContentsMargins(0, 0, 0, 0);
+    _rows->setSpacing(0);
+    const AppLocalizations& texts = AppLocalizations::of(*this);
+    addLink(texts.privacyPolicy(), addresses.privacyPolicy);
+    addLink(texts.termsOfService(), addresses.termsOfService);
+    addLink(texts.refundPolicy(), addresses.refundPolicy);
+    addLink(texts.copyrightPolicy(), addresses.copyrightPolicy);
+}
+
+void LegalPolicyLinks::addLink(const QString& label, const QString& address)
+{
+    if (address.isEmpty())
+        return;
+    if (_rows->count() > 0)
+        _rows->addWidget(indentedDivider());
+    auto* row = new ListTile(label);
+    row->setTrailingIcon(quelmArtworkIcon(QuelmArtwork::openInNew,
+                                          QColor::fromRgba(QuelmAccountColors::secondaryText)));
+    connect(row, &QAbstractButton::clicked, this,
+            [this, address] { openExternalUrlOrTell(this, address); });
+    _rows->addWidget(row);
+}

@@ -1,0 +1,57 @@
+#include "widgets/paypal_checkout_button.h"
+
+#include "core/async.h"
+#include "l10n/app_localizations.h"
+#include "services/net/failure_text.h"
+#include "theme/quelm_snack_bar.h"
+#include "theme/quelm_text_styles.h"
+#include "widgets/open_external_url.h"
+
+#include <QPointer>
+
+PayPalCheckoutButton::PayPalCheckoutButton(ApiClient& client, QString planKey, QString planName,
+                                           QWidget* parent)
+    : QPushButton(parent)
+    , _billing(client)
+    , _planKey(std::move(planKey))
+    , _planName(std::move(planName))
+{
+    setObjectName(QStringLiteral("checkout_") + _planKey);
+    setCursor(Qt::PointingHandCursor);
+    setMinimumHeight(44);
+    setFont(quelmFont(14, QFont::DemiBold));
+    connect(this, &QAbstractButton::clicked, this,
+            [this] { fireAndForget(_checkout(), QStringLiteral("PayPal checkout failed: ")); });
+    _setBusy(false);
+}
+
+void PayPalCheckoutButton::_setBusy(bool busy)
+{
+    _busy = busy;
+    const AppLocalizations& texts = AppLocalizations::of(*this);
+    setText(busy ? texts.openingPayPal()
+                 : _planName + QStringLiteral(" · ") + texts.buyWithPayPal());
+    setEnabled(!busy);
+}
+
+QCoro::Task<> PayPalCheckoutButton::_checkout()
+{
+    if (_busy)
+        co_return;
+    _setBusy(true);
+    QPointer self = this;
+    std::optional<QString> failure;
+    try {
+        const QString link = co_await _billing.createPayPalCheckout(_planKey);
+        if (!self)
+            co_return;
+        openExternalUrl(*this, link);
+    } catch (const std::exception& error) {
+        failure = failureTextForm(error);
+    }
+    if (!self)
+        co_return;
+    if (failure)
+        quelmPlainSnackBar(this, AppLocalizations::of(*this).couldNotStartPayPalCheckout(*failure));
+    _setBusy(false);
+}

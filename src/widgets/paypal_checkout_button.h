@@ -1,0 +1,30 @@
+#pragma once
+
+#include "services/billing/billing_service.h"
+
+#include <QCoro/QCoroTask>
+
+#include <QPushButton>
+
+class ApiClient;
+
+// Buys one plan: asks the server for a checkout and opens its approval link in the system
+// browser. It does not wait for the payment; the balance changes when it is next loaded.
+class PayPalCheckoutButton : public QPushButton {
+    Q_OBJECT
+
+public:
+    PayPalCheckoutButton(ApiClient& client, QString planKey, QString planName,
+                         QWidget* parent = nullptr);
+
+    bool isBusy() const { return _busy; }
+
+private:
+    QCoro::Task<> _checkout();
+    void _setBusy(bool busy);
+
+    BillingService _billing;
+    QString _planKey;
+    QString _planName;
+    bool _busy = false;
+};
