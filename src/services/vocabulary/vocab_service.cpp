@@ -20,9 +20,8 @@ VocabService::VocabService(ApiClient& client)
 {
 }
 
-QCoro::Task<> VocabService::_ensureSignedIn()
+QCoro::Task<> VocabService::_ensureSignedIn(TokenStore& tokens)
 {
-    TokenStore& tokens = _client.tokenStore();
     if (!co_await tokens.read(QString::fromLatin1(TokenStore::accessTokenKey))
         && !co_await tokens.read(QString::fromLatin1(TokenStore::refreshTokenKey)))
         throw ServiceFailure(QStringLiteral("Not logged in"));
@@ -32,7 +31,8 @@ QCoro::Task<> VocabService::addVocab(QString word, QString translation,
                                      std::optional<QString> phonetic,
                                      std::optional<QString> example)
 {
-    co_await _ensureSignedIn();
+    ApiClient& client = _client;
+    co_await _ensureSignedIn(client.tokenStore());
     const QString failureText = QStringLiteral("Failed to add vocabulary");
     Json body = Json::object();
     body["word"] = word.toStdString();
@@ -44,8 +44,8 @@ QCoro::Task<> VocabService::addVocab(QString word, QString translation,
 
     ApiResponse response;
     try {
-        response = co_await _client.post(QString::fromLatin1(ServerApi::vocabularyAdd),
-                                         std::move(body));
+        response = co_await client.post(QString::fromLatin1(ServerApi::vocabularyAdd),
+                                        std::move(body));
     } catch (const TransportFailure& failure) {
         const auto& failed = failure.response();
         throw ServiceFailure(failed ? messageOr(failed->body, failureText) : failureText);

@@ -7,9 +7,11 @@
 #include <optional>
 
 class ApiClient;
+class TokenStore;
 
 // The cloud vocabulary book. Calls fail with ServiceFailure carrying the server's message or
-// a fixed text; without a stored session they fail before sending.
+// a fixed text; without a stored session they fail before sending. A call reads no member once
+// it waits: the screen that made the service may be gone by then.
 class VocabService {
 public:
     // `client` must outlive the service.
@@ -19,7 +21,7 @@ public:
                            std::optional<QString> example);
 
 private:
-    QCoro::Task<> _ensureSignedIn();
+    static QCoro::Task<> _ensureSignedIn(TokenStore& tokens);
 
     ApiClient& _client;
 };
