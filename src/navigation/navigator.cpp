@@ -4,6 +4,13 @@
 #include <QDialog>
 #include <QPromise>
 
+namespace {
+
+// A dialog route is a window of its own: it carries the navigator that opened it.
+constexpr const char* ownerProperty = "quelmNavigator";
+
+} // namespace
+
 Navigator::Navigator(QWidget* parent)
     : QStackedWidget(parent)
 {
@@ -19,10 +26,20 @@ Navigator* Navigator::of(const QWidget* widget)
     for (auto* current = widget; current; current = current->parentWidget()) {
         if (auto* navigator = qobject_cast<Navigator*>(const_cast<QWidget*>(current)))
             return navigator;
-        // A dialog route is a window of its own; find the navigator that opened it.
-        const QVariant owner = current->property("quelmNavigator");
+        const QVariant owner = current->property(ownerProperty);
         if (owner.isValid())
             return qobject_cast<Navigator*>(owner.value<QObject*>());
+    }
+    return nullptr;
+}
+
+QWidget* Navigator::routeHolding(const QWidget* widget) const
+{
+    for (auto* current = widget; current; current = current->parentWidget()) {
+        for (const QPointer<QWidget>& route : _routes) {
+            if (route == current)
+                return route;
+        }
     }
     return nullptr;
 }
@@ -45,7 +62,7 @@ QCoro::Task<QVariant> Navigator::push(QWidget* page)
     QFuture<QVariant> future = promise->future();
     _pending.insert(page, promise);
     _routes.append(page);
-    page->setProperty("quelmNavigator", QVariant::fromValue<QObject*>(this));
+    page->setProperty(ownerProperty, QVariant::fromValue<QObject*>(this));
 
     connect(page, &QObject::destroyed, this, [this, page] { settleRoute(page, {}); });
     if (auto* dialog = qobject_cast<QDialog*>(page)) {

@@ -24,6 +24,10 @@ public:
     // The navigator that shows `widget`, or nullptr.
     static Navigator* of(const QWidget* widget);
 
+    // The page above the root that holds `widget` (a pushed page or dialog), or nullptr when
+    // `widget` is on the root or not shown by this navigator.
+    QWidget* routeHolding(const QWidget* widget) const;
+
     void setRoot(QWidget* page);
     QWidget* root() const { return widget(0); }
 

@@ -5,7 +5,8 @@
 
 class QSettings;
 
-// The word filter and detail level of translations, kept in the preferences store.
+// The word filter and detail level of translations, kept in the preferences store. It is the
+// one owner of both keys and their defaults: translations send what it holds.
 class SettingsProvider : public QObject {
     Q_OBJECT
 

@@ -58,6 +58,11 @@ qint64 SystemConfigProvider::learningCostHeavy() const
     return _config ? _config->creditRules.learningCostHeavy : CreditRules().learningCostHeavy;
 }
 
+qint64 SystemConfigProvider::wordBatchCost(int wordCount) const
+{
+    return _config ? ::wordBatchCost(_config->creditRules, wordCount) : learningCostHeavy();
+}
+
 QString SystemConfigProvider::supportEmail() const
 {
     return _config ? _config->supportEmail.trimmed() : QString();

@@ -34,6 +34,9 @@ public:
     QString creditDisplayName() const;
     qint64 learningCostLight() const;
     qint64 learningCostHeavy() const;
+    // What `wordCount` more words of a topic cost; the heavy rate whatever the count while no
+    // configuration has arrived.
+    qint64 wordBatchCost(int wordCount) const;
     QString supportEmail() const;
     QString phoneticScheme() const;
     QString ttsLocale() const;

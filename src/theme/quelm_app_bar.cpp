@@ -57,12 +57,8 @@ void QuelmAppBar::setLeading(QWidget* leading)
 
 QWidget* QuelmAppBar::routePage() const
 {
-    // Pushed pages carry the navigator that opened them; the root page does not.
-    for (QWidget* current = parentWidget(); current; current = current->parentWidget()) {
-        if (current->property("quelmNavigator").isValid())
-            return current;
-    }
-    return nullptr;
+    const Navigator* navigator = Navigator::of(this);
+    return navigator ? navigator->routeHolding(this) : nullptr;
 }
 
 void QuelmAppBar::showEvent(QShowEvent* event)
@@ -72,8 +68,8 @@ void QuelmAppBar::showEvent(QShowEvent* event)
         _back = new QuelmIconButton(quelmIcon(QuelmIconName::arrowBack),
                                     QCoreApplication::translate("QuelmAppBar", "Back"), this);
         connect(_back, &QAbstractButton::clicked, this, [this] {
-            QWidget* page = routePage();
-            if (Navigator* navigator = page ? Navigator::of(page) : nullptr)
+            Navigator* navigator = Navigator::of(this);
+            if (QWidget* page = navigator ? navigator->routeHolding(this) : nullptr)
                 navigator->close(page);
         });
         _back->show();

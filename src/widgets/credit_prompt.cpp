@@ -2,30 +2,11 @@
 
 #include "l10n/app_localizations.h"
 #include "theme/quelm_theme.h"
-#include "services/translate/learning_text.h"
 #include "widgets/progress_spinner.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QVBoxLayout>
-
-namespace {
-
-int countAsciiLetterRuns(const QString& text)
-{
-    int runs = 0;
-    bool inRun = false;
-    for (const QChar character : text) {
-        const char16_t code = character.unicode();
-        const bool letter = (code >= u'a' && code <= u'z') || (code >= u'A' && code <= u'Z');
-        if (letter && !inRun)
-            ++runs;
-        inRun = letter;
-    }
-    return runs;
-}
-
-} // namespace
 
 QString creditCostText(const QWidget& context, int amount, const QString& creditName)
 {
@@ -48,18 +29,6 @@ QString learningFailureText(const QString& failureTextForm)
     static const QString prefix = QStringLiteral("Exception: ");
     return failureTextForm.startsWith(prefix) ? failureTextForm.mid(prefix.size())
                                               : failureTextForm;
-}
-
-int learningEssayCost(const EssayCostRules& rules, const QString& essay)
-{
-    const int length = std::max(countHanCharacters(essay), countAsciiLetterRuns(essay));
-    if (length <= 200)
-        return rules.essayShort;
-    if (length <= 800)
-        return rules.heavy;
-    if (length <= 2000)
-        return rules.essayLong;
-    return rules.essayMax;
 }
 
 LearningCostNote::LearningCostNote(const QString& text, QWidget* parent)

@@ -21,19 +21,6 @@ QString insufficientCreditsText(const QWidget& context, int balance, int require
 // What a screen shows for a failed learning call: its text form less a leading "Exception: ".
 QString learningFailureText(const QString& failureTextForm);
 
-// The credit costs an essay's grading can take, from the server's credit rules.
-struct EssayCostRules {
-    int essayShort = 0;
-    int heavy = 0;
-    int essayLong = 0;
-    int essayMax = 0;
-};
-
-// The grading cost of `essay`: its length is the larger of its Chinese characters and its runs
-// of ASCII letters (English words); up to 200 costs essayShort, up to 800 heavy, up to 2000
-// essayLong, beyond that essayMax.
-int learningEssayCost(const EssayCostRules& rules, const QString& essay);
-
 // A cost stated under a button or a mode card: an amber bolt and the text in small muted type.
 class LearningCostNote : public QWidget {
     Q_OBJECT

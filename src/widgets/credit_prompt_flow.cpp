@@ -1,4 +1,4 @@
-#include "widgets/credit_prompt_flow.h"
+#include "app/credit_prompt_flow.h"
 
 #include "app/app_context.h"
 #include "navigation/navigator.h"

@@ -8,7 +8,9 @@
 
 class QWidget;
 
-// The credit prompts as screens run them: they find the window's app context from `context`.
+// The credit prompts as screens run them: each finds the app context of `context`'s window
+// for the credit name, the balance and the route to the profile page, so they belong to the
+// app wiring.
 
 // Asks before a charge; true only when the user chose to go on.
 QCoro::Task<bool> confirmLearningCharge(QWidget* context, QString message, QString title);

@@ -9,7 +9,7 @@
 using namespace std::chrono_literals;
 
 // The real credential store of the desktop session (an unlocked Secret Service).
-class TestKeychainTokenStore : public QObject {
+class TestKeychainTokenStoreOnDesktop : public QObject {
     Q_OBJECT
 
     std::unique_ptr<KeychainTokenStore> storeOver(const QString& preferencesPath) const
@@ -61,5 +61,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestKeychainTokenStore)
-#include "tst_keychain_token_store.moc"
+QTEST_GUILESS_MAIN(TestKeychainTokenStoreOnDesktop)
+#include "tst_keychain_token_store_on_desktop.moc"

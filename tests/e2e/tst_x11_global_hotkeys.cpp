@@ -89,7 +89,7 @@ private:
 } // namespace
 
 // Real key grabs on the test display, keys typed by xdotool from another process.
-class TestX11GlobalHotkeys : public QObject {
+class TestGlobalHotkeysX11OnDesktop : public QObject {
     Q_OBJECT
 
 private slots:
@@ -221,5 +221,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestX11GlobalHotkeys)
-#include "tst_x11_global_hotkeys.moc"
+QTEST_MAIN(TestGlobalHotkeysX11OnDesktop)
+#include "tst_global_hotkeys_x11_on_desktop.moc"

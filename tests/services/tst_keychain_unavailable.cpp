@@ -12,7 +12,7 @@ using namespace std::chrono_literals;
 
 // Without any reachable credential store, storing a token fails with a message for the user
 // and nothing is written to a plain file instead.
-class TestKeychainUnavailable : public QObject {
+class TestKeychainTokenStore : public QObject {
     Q_OBJECT
 
 private slots:
@@ -66,5 +66,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestKeychainUnavailable)
-#include "tst_keychain_unavailable.moc"
+QTEST_GUILESS_MAIN(TestKeychainTokenStore)
+#include "tst_keychain_token_store.moc"

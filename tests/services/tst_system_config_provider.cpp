@@ -50,6 +50,7 @@ private slots:
         QCOMPARE(provider.creditDisplayName(), byMarket("Credits", "岚露"));
         QCOMPARE(provider.learningCostLight(), 5);
         QCOMPARE(provider.learningCostHeavy(), 15);
+        QCOMPARE(provider.wordBatchCost(5), 15);
         QCOMPARE(provider.supportEmail(), QString());
         QCOMPARE(provider.phoneticScheme(), byMarket("pinyin", "ipa"));
         QCOMPARE(provider.ttsLocale(), byMarket("zh-CN", "en-US"));
@@ -67,6 +68,8 @@ private slots:
         QCOMPARE(provider.creditDisplayName(), QStringLiteral("Gems"));
         QCOMPARE(provider.learningCostLight(), 5);
         QCOMPARE(provider.learningCostHeavy(), 20);
+        QCOMPARE(provider.wordBatchCost(5), 5);
+        QCOMPARE(provider.wordBatchCost(25), 20);
         QCOMPARE(provider.supportEmail(), QStringLiteral("help@example.com"));
         QCOMPARE(provider.ttsLocale(), QStringLiteral("en-GB"));
         // The record's own default, the same in both markets.

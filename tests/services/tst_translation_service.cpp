@@ -1,5 +1,7 @@
 #include "await_task.h"
+#include "config/market_config.h"
 #include "memory_token_store.h"
+#include "providers/settings_provider.h"
 #include "services/net/api_client.h"
 #include "services/translate/translation_service.h"
 #include "temp_home.h"
@@ -16,11 +18,18 @@ namespace {
 const QString textPath = QStringLiteral("/api/translate/text");
 const QString imagePath = QStringLiteral("/api/translate/");
 
+// Nothing stored: the detail level the settings page shows for the market is the one sent.
+QByteArray defaultDetailLevel()
+{
+    return MarketConfig::isUS() ? "medium" : "low";
+}
+
 struct Fixture {
     Fixture()
         : preferences(home.filePath(QStringLiteral("prefs.ini")), QSettings::IniFormat)
         , client({store, server.url(QStringLiteral("/api")).toString(), {2s, std::nullopt, 2s}})
-        , service(client, preferences)
+        , settings(preferences)
+        , service(client, settings)
     {
     }
 
@@ -29,6 +38,7 @@ struct Fixture {
     MemoryTokenStore store;
     QSettings preferences;
     ApiClient client;
+    SettingsProvider settings;
     TranslationService service;
 };
 
@@ -47,13 +57,13 @@ private slots:
         QCOMPARE(result.code(), 200);
         QCOMPARE(result.words()->size(), 1);
 
-        fixture.preferences.setValue("detail_level", "high");
+        fixture.settings.setDetailLevel(QStringLiteral("high"));
         awaitTask(fixture.service.translateText(QStringLiteral("x")));
         const auto requests = fixture.server.requests("POST", textPath);
         QCOMPARE(requests.size(), 2);
         const Json first = Json::parse(requests[0].body.toStdString());
         QCOMPARE(first["text"].get<std::string>(), std::string("  hi \n"));
-        QCOMPARE(first["detail_level"].get<std::string>(), std::string("low"));
+        QCOMPARE(first["detail_level"].get<std::string>(), defaultDetailLevel().toStdString());
         QCOMPARE(Json::parse(requests[1].body.toStdString())["detail_level"].get<std::string>(),
                  std::string("high"));
     }
@@ -105,7 +115,7 @@ private slots:
     void imageRequestIsAMultipartForm()
     {
         Fixture fixture;
-        fixture.preferences.setValue("filter_level", "simple");
+        fixture.settings.setFilterLevel(QStringLiteral("simple"));
         const QString png = fixture.home.filePath(QStringLiteral("shot.png"));
         QFile file(png);
         QVERIFY(file.open(QIODevice::WriteOnly));
@@ -120,7 +130,7 @@ private slots:
         QVERIFY(request.body.contains("name=\"image\"; filename=\"shot.png\""));
         QVERIFY(request.body.contains("\x89PNG-bytes"));
         QVERIFY(request.body.contains("name=\"filter_level\"\r\n\r\nsimple"));
-        QVERIFY(request.body.contains("name=\"detail_level\"\r\n\r\nlow"));
+        QVERIFY(request.body.contains("name=\"detail_level\"\r\n\r\n" + defaultDetailLevel()));
     }
 
     void unreadableImageFailsBeforeSending()

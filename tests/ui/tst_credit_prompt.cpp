@@ -14,14 +14,6 @@ struct Context {
     explicit Context(const QString& language) { widget.setLocale(QLocale(language)); }
 };
 
-QString repeated(const QString& piece, int times)
-{
-    QStringList pieces;
-    for (int i = 0; i < times; ++i)
-        pieces.append(piece);
-    return pieces.join(u' ');
-}
-
 } // namespace
 
 class TestCreditPrompt : public QObject {
@@ -74,34 +66,6 @@ private slots:
         const InsufficientCreditsDialog dialog(3, 15, creditName);
         QCOMPARE(dialog.title(), title);
         QCOMPARE(dialog.message(), body);
-    }
-
-    void essayCost_data()
-    {
-        QTest::addColumn<QString>("essay");
-        QTest::addColumn<int>("expected");
-        // short 10, heavy 15, long 25, max 40
-        QTest::newRow("empty") << QString() << 10;
-        QTest::newRow("200 English words") << repeated(u"word"_s, 200) << 10;
-        QTest::newRow("201 English words") << repeated(u"word"_s, 201) << 15;
-        QTest::newRow("150 Chinese, 300 English: by the 300")
-            << QString(150, u'学') + u' ' + repeated(u"word"_s, 300) << 15;
-        QTest::newRow("800 Chinese characters") << QString(800, u'学') << 15;
-        QTest::newRow("801 Chinese characters") << QString(801, u'学') << 25;
-        QTest::newRow("2000 words") << repeated(u"go"_s, 2000) << 25;
-        QTest::newRow("2001 words") << repeated(u"go"_s, 2001) << 40;
-        QTest::newRow("letters split by digits and marks")
-            << repeated(u"a1b-c'd"_s, 60) << 15; // four runs each: 240
-        QTest::newRow("Chinese punctuation is not counted")
-            << repeated(u"。，"_s, 300) << 10;
-    }
-
-    void essayCost()
-    {
-        QFETCH(QString, essay);
-        QFETCH(int, expected);
-        const EssayCostRules rules{10, 15, 25, 40};
-        QCOMPARE(learningEssayCost(rules, essay), expected);
     }
 
     void failureText_data()

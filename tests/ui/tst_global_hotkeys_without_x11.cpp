@@ -3,7 +3,7 @@
 #include <QTest>
 
 // Runs on the offscreen platform, where there is no X11 connection to grab keys on.
-class TestGlobalHotkeysWithoutX11 : public QObject {
+class TestGlobalHotkeysX11 : public QObject {
     Q_OBJECT
 
 private slots:
@@ -41,5 +41,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestGlobalHotkeysWithoutX11)
-#include "tst_global_hotkeys_without_x11.moc"
+QTEST_MAIN(TestGlobalHotkeysX11)
+#include "tst_global_hotkeys_x11.moc"

@@ -62,7 +62,7 @@ Q_DECLARE_METATYPE(Gesture)
 Q_DECLARE_METATYPE(std::optional<bool>)
 Q_DECLARE_METATYPE(PromptDialog::Outcome)
 
-class TestPromptDialogs : public QObject {
+class TestPromptDialog : public QObject {
     Q_OBJECT
 
 private slots:
@@ -167,5 +167,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestPromptDialogs)
-#include "tst_prompt_dialogs.moc"
+QTEST_MAIN(TestPromptDialog)
+#include "tst_prompt_dialog.moc"

@@ -2,7 +2,7 @@
 
 #include <QTest>
 
-class TestJsonTextForm : public QObject {
+class TestJson : public QObject {
     Q_OBJECT
 
 private slots:
@@ -47,5 +47,5 @@ private slots:
     }
 };
 
-QTEST_APPLESS_MAIN(TestJsonTextForm)
-#include "tst_json_text_form.moc"
+QTEST_APPLESS_MAIN(TestJson)
+#include "tst_json.moc"

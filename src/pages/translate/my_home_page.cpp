@@ -15,6 +15,7 @@
 #include "l10n/app_localizations.h"
 #include "platform/platform_services.h"
 #include "providers/main_tab_controller.h"
+#include "providers/settings_provider.h"
 #include "providers/system_config_provider.h"
 #include "providers/user_provider.h"
 #include "services/history/database_service.h"
@@ -26,7 +27,7 @@
 #include "services/translate/learning_text.h"
 #include "pages/translate/onboarding.h"
 #include "platform/tts_config.h"
-#include "widgets/credit_prompt_flow.h"
+#include "app/credit_prompt_flow.h"
 #include "pages/translate/onboarding_dialog.h"
 #include "widgets/sign_in_prompt_dialog.h"
 
@@ -77,7 +78,7 @@ QString failureTextForm(const std::exception& error)
 MyHomePage::MyHomePage(AppContext& context, const QString& title, QWidget* parent)
     : QWidget(parent)
     , _context(context)
-    , _translationService(context.apiClient(), context.preferences())
+    , _translationService(context.apiClient(), context.settingsProvider())
 {
     _view = new TranslatePageView(title, _viewState(), this);
     auto* layout = new QVBoxLayout(this);

@@ -15,32 +15,6 @@ const Json* optionalObject(const Json& object, const char* key)
 
 } // namespace
 
-CreditRules CreditRules::fromJson(const Json& json)
-{
-    using JsonFields::integer;
-    const Json& object = JsonFields::object(json, "credit_rules");
-    CreditRules rules;
-    rules.registerGift = integer(object, "register_gift", rules.registerGift);
-    rules.dailyGift = integer(object, "daily_gift", rules.dailyGift);
-    rules.costNormal = integer(object, "cost_normal", rules.costNormal);
-    rules.costHigh = integer(object, "cost_high", rules.costHigh);
-    rules.learningCostLight = integer(object, "learning_cost_light", rules.costNormal);
-    rules.learningCostTurn = integer(object, "learning_cost_turn", rules.learningCostTurn);
-    rules.learningCostHeavy = integer(object, "learning_cost_heavy", rules.costHigh);
-    rules.learningCostPassage = integer(object, "learning_cost_passage", rules.learningCostPassage);
-    rules.learningCostEssayShort =
-        integer(object, "learning_cost_essay_short", rules.learningCostEssayShort);
-    rules.learningCostWordsMedium =
-        integer(object, "learning_cost_words_medium", rules.learningCostWordsMedium);
-    rules.learningCostWordsLong =
-        integer(object, "learning_cost_words_long", rules.learningCostWordsLong);
-    rules.learningCostEssayLong =
-        integer(object, "learning_cost_essay_long", rules.learningCostEssayLong);
-    rules.learningCostEssayMax =
-        integer(object, "learning_cost_essay_max", rules.learningCostEssayMax);
-    return rules;
-}
-
 SubscriptionPlan SubscriptionPlan::fromJson(const Json& json)
 {
     const Json& object = JsonFields::object(json, "a subscription plan");

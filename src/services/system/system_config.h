@@ -1,31 +1,12 @@
 #pragma once
 
 #include "core/json.h"
+#include "services/billing/credit_rules.h"
 
 #include <QList>
 #include <QString>
 
 #include <utility>
-
-// What each operation costs and what the server gives away. Every value is a JSON integer.
-struct CreditRules {
-    qint64 registerGift = 200;
-    qint64 dailyGift = 10;
-    qint64 costNormal = 5;
-    qint64 costHigh = 15;
-    qint64 learningCostLight = 5;   // follows costNormal when not sent
-    qint64 learningCostTurn = 2;
-    qint64 learningCostHeavy = 15;  // follows costHigh when not sent
-    qint64 learningCostPassage = 20;
-    qint64 learningCostEssayShort = 10;
-    qint64 learningCostWordsMedium = 25;
-    qint64 learningCostWordsLong = 40;
-    qint64 learningCostEssayLong = 25;
-    qint64 learningCostEssayMax = 40;
-
-    // Throws JsonFieldError.
-    static CreditRules fromJson(const Json& object);
-};
 
 struct SubscriptionPlan {
     QString name;

@@ -1,12 +1,12 @@
 #include "services/translate/translation_service.h"
 
+#include "providers/settings_provider.h"
 #include "services/net/api_client.h"
 #include "services/net/multipart_form.h"
 #include "services/net/server_api.h"
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSettings>
 
 #include <stdexcept>
 
@@ -50,22 +50,17 @@ QCoro::Task<TranslationResult> resultOf(QCoro::Task<ApiResponse> call)
 
 } // namespace
 
-TranslationService::TranslationService(ApiClient& client, QSettings& preferences)
+TranslationService::TranslationService(ApiClient& client, const SettingsProvider& settings)
     : _client(client)
-    , _preferences(preferences)
+    , _settings(settings)
 {
-}
-
-QString TranslationService::preference(const char* key, const char* fallback) const
-{
-    return _preferences.value(key, QString::fromLatin1(fallback)).toString();
 }
 
 QCoro::Task<TranslationResult> TranslationService::translateText(QString text)
 {
     Json body = Json::object();
     body["text"] = text.toStdString();
-    body["detail_level"] = preference("detail_level", "low").toStdString();
+    body["detail_level"] = _settings.detailLevel().toStdString();
     co_return co_await resultOf(_client.post(QString::fromLatin1(ServerApi::translateText),
                                              std::move(body)));
 }
@@ -79,8 +74,8 @@ QCoro::Task<TranslationResult> TranslationService::translateImage(QString imageP
                                      .toStdString());
     MultipartForm form;
     form.addFile(QStringLiteral("image"), QFileInfo(imagePath).fileName(), file.readAll());
-    form.addField(QStringLiteral("filter_level"), preference("filter_level", "none"));
-    form.addField(QStringLiteral("detail_level"), preference("detail_level", "low"));
+    form.addField(QStringLiteral("filter_level"), _settings.filterLevel());
+    form.addField(QStringLiteral("detail_level"), _settings.detailLevel());
     co_return co_await resultOf(_client.post(QString::fromLatin1(ServerApi::translateImage),
                                              std::move(form)));
 }

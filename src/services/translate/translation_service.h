@@ -7,22 +7,21 @@
 #include <QString>
 
 class ApiClient;
-class QSettings;
+class SettingsProvider;
 
 // Sends text or a captured image to the server for a word-by-word translation. Once a request
 // is sent it never fails: every outcome, network trouble included, is a result with a code.
 // It fails only before sending, when the image file cannot be read.
 class TranslationService {
 public:
-    // `client` and `preferences` must outlive the service.
-    TranslationService(ApiClient& client, QSettings& preferences);
+    // `client` and `settings` must outlive the service. The word filter and detail level sent
+    // are the ones the settings hold when a call starts.
+    TranslationService(ApiClient& client, const SettingsProvider& settings);
 
     QCoro::Task<TranslationResult> translateText(QString text);
     QCoro::Task<TranslationResult> translateImage(QString imagePath);
 
 private:
-    QString preference(const char* key, const char* fallback) const;
-
     ApiClient& _client;
-    QSettings& _preferences;
+    const SettingsProvider& _settings;
 };
