@@ -199,16 +199,17 @@ private slots:
         // Every cost different, so a value in the wrong place shows.
         addText("learningUsage",
                 [](const AppLocalizations& l) {
-                    return l.learningUsage({.light = 1,
-                                            .turn = 2,
-                                            .heavy = 3,
-                                            .passage = 4,
-                                            .wordsMedium = 5,
-                                            .wordsLong = 6,
-                                            .essayShort = 7,
-                                            .essayLong = 8,
-                                            .essayMax = 9},
-                                           credits);
+                    CreditRules rules;
+                    rules.learningCostLight = 1;
+                    rules.learningCostTurn = 2;
+                    rules.learningCostHeavy = 3;
+                    rules.learningCostPassage = 4;
+                    rules.learningCostWordsMedium = 5;
+                    rules.learningCostWordsLong = 6;
+                    rules.learningCostEssayShort = 7;
+                    rules.learningCostEssayLong = 8;
+                    rules.learningCostEssayMax = 9;
+                    return l.learningUsage(rules, credits);
                 },
                 u"Dictionary lookup, writing prompts, and a speaking opener each use 1 岚露. Each speaking turn uses 2. A speaking score uses 3. Reading and listening each use 4. Word lists: up to 10 words 1, 11–25 words 3, 26–50 words 5, 51–100 words 6. Essay feedback follows length: up to 200 words 7, 201–800 words 3, 801–2000 words 8, and longer essays 9."_s,
                 u"词典、写作出题和口语开场各 1 点岚露。口语每一轮 2 点，口语评分 3 点。阅读和听力各 4 点。词表：10 词及以内 1 点，11–25 词 3 点，26–50 词 5 点，51–100 词 6 点。作文批改按实际字数：200 词及以内 7 点，201–800 词 3 点，801–2000 词 8 点，更长 9 点。"_s);

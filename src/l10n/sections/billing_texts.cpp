@@ -122,30 +122,29 @@ QString BillingTexts::highDetailTranslationUsage(int cost, const QString& credit
                 u"调用更强大的算力，提供更精准的释义、词性及例句等详情。\n每次消耗 "_s
                     + QString::number(cost) + u" 点"_s + creditName + u"。"_s);
 }
-QString BillingTexts::learningUsage(const LearningUsageCosts& costs,
-                                    const QString& creditName) const
+QString BillingTexts::learningUsage(const CreditRules& rules, const QString& creditName) const
 {
-    const QString light = QString::number(costs.light);
-    const QString heavy = QString::number(costs.heavy);
+    const QString light = QString::number(rules.learningCostLight);
+    const QString heavy = QString::number(rules.learningCostHeavy);
     return pick(
         u"Dictionary lookup, writing prompts, and a speaking opener each use "_s + light + u' '
-            + creditName + u". Each speaking turn uses "_s + QString::number(costs.turn)
+            + creditName + u". Each speaking turn uses "_s + QString::number(rules.learningCostTurn)
             + u". A speaking score uses "_s + heavy + u". Reading and listening each use "_s
-            + QString::number(costs.passage) + u". Word lists: up to 10 words "_s + light
-            + u", 11–25 words "_s + heavy + u", 26–50 words "_s + QString::number(costs.wordsMedium)
-            + u", 51–100 words "_s + QString::number(costs.wordsLong)
+            + QString::number(rules.learningCostPassage) + u". Word lists: up to 10 words "_s + light
+            + u", 11–25 words "_s + heavy + u", 26–50 words "_s + QString::number(rules.learningCostWordsMedium)
+            + u", 51–100 words "_s + QString::number(rules.learningCostWordsLong)
             + u". Essay feedback follows length: up to 200 words "_s
-            + QString::number(costs.essayShort) + u", 201–800 words "_s + heavy
-            + u", 801–2000 words "_s + QString::number(costs.essayLong) + u", and longer essays "_s
-            + QString::number(costs.essayMax) + u'.',
+            + QString::number(rules.learningCostEssayShort) + u", 201–800 words "_s + heavy
+            + u", 801–2000 words "_s + QString::number(rules.learningCostEssayLong) + u", and longer essays "_s
+            + QString::number(rules.learningCostEssayMax) + u'.',
         u"词典、写作出题和口语开场各 "_s + light + u" 点"_s + creditName + u"。口语每一轮 "_s
-            + QString::number(costs.turn) + u" 点，口语评分 "_s + heavy + u" 点。阅读和听力各 "_s
-            + QString::number(costs.passage) + u" 点。词表：10 词及以内 "_s + light
-            + u" 点，11–25 词 "_s + heavy + u" 点，26–50 词 "_s + QString::number(costs.wordsMedium)
-            + u" 点，51–100 词 "_s + QString::number(costs.wordsLong)
-            + u" 点。作文批改按实际字数：200 词及以内 "_s + QString::number(costs.essayShort)
+            + QString::number(rules.learningCostTurn) + u" 点，口语评分 "_s + heavy + u" 点。阅读和听力各 "_s
+            + QString::number(rules.learningCostPassage) + u" 点。词表：10 词及以内 "_s + light
+            + u" 点，11–25 词 "_s + heavy + u" 点，26–50 词 "_s + QString::number(rules.learningCostWordsMedium)
+            + u" 点，51–100 词 "_s + QString::number(rules.learningCostWordsLong)
+            + u" 点。作文批改按实际字数：200 词及以内 "_s + QString::number(rules.learningCostEssayShort)
             + u" 点，201–800 词 "_s + heavy + u" 点，801–2000 词 "_s
-            + QString::number(costs.essayLong) + u" 点，更长 "_s + QString::number(costs.essayMax)
+            + QString::number(rules.learningCostEssayLong) + u" 点，更长 "_s + QString::number(rules.learningCostEssayMax)
             + u" 点。"_s);
 }
 QString BillingTexts::dictionaryOnlyUsage(int cost, const QString& creditName) const

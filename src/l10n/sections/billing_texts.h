@@ -1,19 +1,7 @@
 #pragma once
 
 #include "l10n/catalogue_section.h"
-
-// Credit costs quoted by the learning usage text of the plans page.
-struct LearningUsageCosts {
-    int light = 0;
-    int turn = 0;
-    int heavy = 0;
-    int passage = 0;
-    int wordsMedium = 0;
-    int wordsLong = 0;
-    int essayShort = 0;
-    int essayLong = 0;
-    int essayMax = 0;
-};
+#include "services/billing/credit_rules.h"
 
 // The texts of the plans and checkout page.
 class BillingTexts : private CatalogueSection {
@@ -44,7 +32,7 @@ public:
     QString manualPaymentInstruction(const QString& creditName) const;
     QString standardTranslationUsage(int cost, const QString& creditName) const;
     QString highDetailTranslationUsage(int cost, const QString& creditName) const;
-    QString learningUsage(const LearningUsageCosts& costs, const QString& creditName) const;
+    QString learningUsage(const CreditRules& rules, const QString& creditName) const;
     QString dictionaryOnlyUsage(int cost, const QString& creditName) const;
     QString refundNote(const QString& creditName) const;
     QString couldNotStartPayPalCheckout(const QString& error) const;
