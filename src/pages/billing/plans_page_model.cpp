@@ -50,13 +50,7 @@ PlansPageModel PlansPageModel::build(const std::optional<SystemConfig>& config,
     model.standardUsage = texts.standardTranslationUsage(shown(rules.costNormal), creditName);
     model.highDetailUsage = texts.highDetailTranslationUsage(shown(rules.costHigh), creditName);
     model.learningUsage =
-        topicLearning ? texts.learningUsage(
-            {shown(rules.learningCostLight), shown(rules.learningCostTurn),
-             shown(rules.learningCostHeavy), shown(rules.learningCostPassage),
-             shown(rules.learningCostWordsMedium), shown(rules.learningCostWordsLong),
-             shown(rules.learningCostEssayShort), shown(rules.learningCostEssayLong),
-             shown(rules.learningCostEssayMax)},
-            creditName)
+        topicLearning ? texts.learningUsage(rules, creditName)
                       : texts.dictionaryOnlyUsage(shown(rules.learningCostLight), creditName);
     model.refundNote = texts.refundNote(creditName);
     return model;
