@@ -7,6 +7,7 @@
 #include "config/market_config.h"
 #include "interface_language/interface_fonts.h"
 #include "interface_language/toolkit_translations.h"
+#include "l10n/app_localizations.h"
 #include "shell/main_shell.h"
 #include "shell/placeholder_page.h"
 #include "theme/quelm_theme.h"
@@ -35,5 +36,5 @@ QWidget* MyApp::buildHome()
     if (!MarketConfig::isCN())
         return translatePage;
     return new MainShell(_context.mainTabController(), translatePage,
-                         new PlaceholderPage(QStringLiteral("学习")));
+                         new PlaceholderPage(AppLocalizations::of(_context.mainWindow()).learn()));
 }

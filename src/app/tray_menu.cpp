@@ -1,6 +1,7 @@
 #include "app/tray_menu.h"
 
 #include "config/market_config.h"
+#include "l10n/app_localizations.h"
 #include "platform/tray_icon.h"
 #include "shell/main_window.h"
 
@@ -16,10 +17,11 @@ void installTrayMenu(TrayIcon& tray, MainWindow& window)
     window.setPreventClose(true);
     tray.setIcon(QIcon(QStringLiteral(":/assets/images/app_icon.ico")));
     tray.setToolTip(MarketConfig::appFullName());
-    const bool us = MarketConfig::isUS();
-    tray.setMenu({{showWindowKey, us ? QStringLiteral("Show window") : QStringLiteral("显示窗口")},
+    // The tray is no widget of the window's: its texts follow the market.
+    const AppLocalizations& texts = AppLocalizations::forMarket();
+    tray.setMenu({{showWindowKey, texts.showWindow()},
                   TrayMenuEntry::separator(),
-                  {quitKey, us ? QStringLiteral("Quit") : QStringLiteral("退出")}});
+                  {quitKey, texts.exitApp()}});
     tray.setVisible(true);
     QObject::connect(&tray, &TrayIcon::leftButtonPressed, &window, &MainWindow::showAndFocus);
     QObject::connect(&tray, &TrayIcon::menuItemClicked, &window, [&window](const QString& key) {

@@ -1,6 +1,9 @@
 #include "config/market_config.h"
 
 #include "config/build_market_setting.h"
+#include "l10n/app_localizations.h"
+
+using namespace Qt::Literals::StringLiterals;
 
 QString toString(AppMarket market)
 {
@@ -12,10 +15,22 @@ namespace MarketConfig {
 
 namespace {
 
-QString byMarket(AppMarket market, const char* us, const char* cn)
+// The settings (not texts) that differ between the markets.
+struct MarketSettings {
+    QString locale;
+    QString phoneticScheme;
+    QString ttsLanguage;
+    QString dictionaryDirection;
+};
+
+const MarketSettings& settingsOf(AppMarket market)
 {
-    return QString::fromUtf8(market == AppMarket::us ? us : cn);
+    static const MarketSettings us{u"en"_s, u"pinyin"_s, u"zh-CN"_s, u"cn2en"_s};
+    static const MarketSettings cn{u"zh"_s, u"ipa"_s, u"en-US"_s, u"en2cn"_s};
+    return market == AppMarket::us ? us : cn;
 }
+
+const AppLocalizations& textsOf(AppMarket market) { return AppLocalizations::forMarket(market); }
 
 } // namespace
 
@@ -33,22 +48,22 @@ bool isUS(AppMarket market) { return market == AppMarket::us; }
 
 bool isCN(AppMarket market) { return market == AppMarket::cn; }
 
-QString appTitle(AppMarket market) { return byMarket(market, "Quelm", "青岚"); }
+QString appTitle(AppMarket market) { return textsOf(market).appTitle(); }
 
-QString appFullName(AppMarket market) { return byMarket(market, "Quelm", "青岚翻译"); }
+QString appFullName(AppMarket market) { return textsOf(market).appFullName(); }
 
-QString locale(AppMarket market) { return byMarket(market, "en", "zh"); }
+QString locale(AppMarket market) { return settingsOf(market).locale; }
 
-QString fallbackCreditName(AppMarket market) { return byMarket(market, "Credits", "岚露"); }
+QString fallbackCreditName(AppMarket market) { return textsOf(market).fallbackCreditName(); }
 
 QString fallbackPlanName(const QString& planKey, AppMarket market)
 {
     const QString key = planKey.toLower();
     if (key == QLatin1String("standard"))
-        return byMarket(market, "Standard", "黄金版");
+        return textsOf(market).standardPlanName();
     if (key == QLatin1String("premium"))
-        return byMarket(market, "Premium", "白金版");
-    return byMarket(market, "Free", "基础版");
+        return textsOf(market).premiumPlanName();
+    return textsOf(market).freePlanName();
 }
 
 QString phoneticSchemeFor(AppMarket market, const std::optional<QString>& configuredScheme)
@@ -56,11 +71,14 @@ QString phoneticSchemeFor(AppMarket market, const std::optional<QString>& config
     const QString scheme = configuredScheme.value_or(QString()).trimmed();
     if (!scheme.isEmpty())
         return scheme;
-    return byMarket(market, "pinyin", "ipa");
+    return settingsOf(market).phoneticScheme;
 }
 
-QString ttsLanguage(AppMarket market) { return byMarket(market, "zh-CN", "en-US"); }
+QString ttsLanguage(AppMarket market) { return settingsOf(market).ttsLanguage; }
 
-QString defaultDictionaryDirection(AppMarket market) { return byMarket(market, "cn2en", "en2cn"); }
+QString defaultDictionaryDirection(AppMarket market)
+{
+    return settingsOf(market).dictionaryDirection;
+}
 
 } // namespace MarketConfig

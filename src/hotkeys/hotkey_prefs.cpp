@@ -2,6 +2,7 @@
 
 #include "core/json.h"
 #include "hotkeys/keyboard_keys.h"
+#include "l10n/app_localizations.h"
 
 #include <QStringList>
 
@@ -237,9 +238,7 @@ bool hotKeysEqual(const HotKey& a, const HotKey& b)
 
 QString modifierHintText(AppMarket market)
 {
-    return MarketConfig::isUS(market)
-               ? QStringLiteral("Include at least one modifier key, such as Ctrl, Alt, or Shift")
-               : QStringLiteral("请至少包含一个修饰键，例如 Ctrl、Alt 或 Shift");
+    return AppLocalizations::forMarket(market).modifierHint();
 }
 
 QString modifierName(HotKeyModifier modifier)

@@ -38,3 +38,8 @@ const AppLocalizations& lookupAppLocalizations(const QString& localeName)
                 .toStdString());
     }
 }
+
+const AppLocalizations& AppLocalizations::forMarket(AppMarket market)
+{
+    return lookupAppLocalizations(MarketConfig::locale(market));
+}

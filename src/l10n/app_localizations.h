@@ -1,13 +1,18 @@
 #pragma once
 
+#include "config/market_config.h"
 #include "l10n/sections/about_texts.h"
 #include "l10n/sections/account_texts.h"
+#include "l10n/sections/auth_texts.h"
 #include "l10n/sections/billing_texts.h"
 #include "l10n/sections/capture_texts.h"
 #include "l10n/sections/credits_texts.h"
 #include "l10n/sections/dictionary_texts.h"
 #include "l10n/sections/history_texts.h"
+#include "l10n/sections/hotkey_texts.h"
+#include "l10n/sections/network_texts.h"
 #include "l10n/sections/privacy_texts.h"
+#include "l10n/sections/product_texts.h"
 #include "l10n/sections/profile_texts.h"
 #include "l10n/sections/result_texts.h"
 #include "l10n/sections/settings_texts.h"
@@ -24,7 +29,8 @@ class QWidget;
 
 // The interface texts of every screen in one language: one section per area, each in its own
 // files under l10n/sections, so areas can gain texts without touching one another.
-class AppLocalizations : public ShellTexts,
+class AppLocalizations : public ProductTexts,
+                         public ShellTexts,
                          public CaptureTexts,
                          public ResultTexts,
                          public TranslatePageTexts,
@@ -39,7 +45,10 @@ class AppLocalizations : public ShellTexts,
                          public SettingsTexts,
                          public PrivacyTexts,
                          public SupportTexts,
-                         public AboutTexts {
+                         public AboutTexts,
+                         public HotkeyTexts,
+                         public NetworkTexts,
+                         public AuthTexts {
 public:
     virtual ~AppLocalizations() = default;
     Q_DISABLE_COPY_MOVE(AppLocalizations)
@@ -47,10 +56,14 @@ public:
     // The catalogue in effect for a widget: the one of its locale, which the app root sets
     // to the market's language. Defined with the widgets, so only they can call it.
     static const AppLocalizations& of(const QWidget& widget);
+    // The catalogue of a market's interface language, for code that has no widget at hand:
+    // services and platform code that word texts the user sees.
+    static const AppLocalizations& forMarket(AppMarket market = MarketConfig::market());
 
 protected:
     explicit AppLocalizations(TextLanguage language)
-        : ShellTexts(language)
+        : ProductTexts(language)
+        , ShellTexts(language)
         , CaptureTexts(language)
         , ResultTexts(language)
         , TranslatePageTexts(language)
@@ -66,6 +79,9 @@ protected:
         , PrivacyTexts(language)
         , SupportTexts(language)
         , AboutTexts(language)
+        , HotkeyTexts(language)
+        , NetworkTexts(language)
+        , AuthTexts(language)
     {
     }
 };

@@ -1,12 +1,12 @@
 #include "theme/quelm_app_bar.h"
 
+#include "l10n/app_localizations.h"
 #include "navigation/navigator.h"
 #include "theme/quelm_icon_button.h"
 #include "theme/quelm_icons.h"
 #include "theme/quelm_palette.h"
 #include "theme/quelm_text_styles.h"
 
-#include <QCoreApplication>
 #include <QLabel>
 
 namespace {
@@ -66,7 +66,7 @@ void QuelmAppBar::showEvent(QShowEvent* event)
     QWidget::showEvent(event);
     if (!_leading && !_back && routePage()) {
         _back = new QuelmIconButton(quelmIcon(QuelmIconName::arrowBack),
-                                    QCoreApplication::translate("QuelmAppBar", "Back"), this);
+                                    AppLocalizations::of(*this).back(), this);
         connect(_back, &QAbstractButton::clicked, this, [this] {
             Navigator* navigator = Navigator::of(this);
             if (QWidget* page = navigator ? navigator->routeHolding(this) : nullptr)

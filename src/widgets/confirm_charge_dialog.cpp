@@ -8,8 +8,8 @@ ConfirmChargeDialog::ConfirmChargeDialog(const QString& title, const QString& me
 {
     setTitle(title);
     addMessage(message);
-    // "继续" reads the same in both interface languages.
-    addDeclineAndAccept(AppLocalizations::of(*this).cancel(), QStringLiteral("继续"));
+    const AppLocalizations& texts = AppLocalizations::of(*this);
+    addDeclineAndAccept(texts.cancel(), texts.continueCharge());
 }
 
 std::optional<bool> ConfirmChargeDialog::answerOf(const QVariant& routeResult)

@@ -1,6 +1,10 @@
-#include "l10n/app_localizations.h"
+#include "await_task.h"
 #include "interface_language/interface_fonts.h"
 #include "interface_language/toolkit_translations.h"
+#include "l10n/app_localizations.h"
+#include "navigation/navigator.h"
+#include "theme/quelm_app_bar.h"
+#include "theme/quelm_icon_button.h"
 
 #include <QApplication>
 #include <QDialogButtonBox>
@@ -46,6 +50,23 @@ private slots:
         QCOMPARE(AppLocalizations::of(*label).signOut(), u"Sign out"_s);
         window.setLocale(QLocale(QLocale::German));
         QVERIFY_THROWS_EXCEPTION(std::invalid_argument, AppLocalizations::of(*label));
+    }
+
+    // The toolkit has no word for this button: the catalogue gives it.
+    void backButtonOfAPushedPageInChinese()
+    {
+        Navigator navigator;
+        navigator.setLocale(QLocale(u"zh"_s));
+        navigator.setRoot(new QWidget);
+        auto* page = new QWidget;
+        quelmAppBar(QString(), {}, page);
+        QCoro::Task<QVariant> route = navigator.push(page);
+        navigator.show();
+        auto* back = page->findChild<QuelmIconButton*>();
+        QVERIFY(back);
+        QCOMPARE(back->toolTip(), u"返回"_s);
+        navigator.close(page);
+        awaitTask(std::move(route));
     }
 
     void toolkitTextsInChinese()

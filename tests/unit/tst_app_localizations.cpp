@@ -88,6 +88,18 @@ private slots:
                 u"Downloading update…"_s, u"正在下载更新…"_s);
         addText("copyrightPolicy", [](const AppLocalizations& l) { return l.copyrightPolicy(); },
                 u"Copyright / DMCA"_s, u"版权投诉"_s);
+        // Texts the toolkit, the tray and services word.
+        addText("back", [](const AppLocalizations& l) { return l.back(); }, u"Back"_s, u"返回"_s);
+        addText("exitApp", [](const AppLocalizations& l) { return l.exitApp(); }, u"Quit"_s,
+                u"退出"_s);
+        addText("continueCharge", [](const AppLocalizations& l) { return l.continueCharge(); },
+                u"继续"_s, u"继续"_s);
+        addText("fallbackCreditName",
+                [](const AppLocalizations& l) { return l.fallbackCreditName(); }, u"Credits"_s,
+                u"岚露"_s);
+        addText("requestFailedWithoutMessage",
+                [](const AppLocalizations& l) { return l.requestFailedWithoutMessage(); },
+                u"Request failed"_s, u"请求失败"_s);
     }
     void fixedTexts() { compareBothVersions(); }
 
@@ -264,8 +276,20 @@ private slots:
         addText("couldNotSendTicket",
                 [](const AppLocalizations& l) { return l.couldNotSendTicket(failure); },
                 u"Could not send the ticket: Exception: timeout"_s, u"提交工单失败: Exception: timeout"_s);
+        addText("networkError", [](const AppLocalizations& l) { return l.networkError(u"Host not found"_s); },
+                u"Network error: Host not found"_s, u"网络连接失败: Host not found"_s);
+        addText("credentialStoreUnavailable",
+                [](const AppLocalizations& l) { return l.credentialStoreUnavailable(u"no bus"_s); },
+                u"The system credential store is not available, so the sign-in cannot be kept. (no bus)"_s,
+                u"无法使用系统凭据存储，登录状态无法保存。(no bus)"_s);
     }
     void textsWithValues() { compareBothVersions(); }
+
+    void catalogueOfTheMarket()
+    {
+        QVERIFY(dynamic_cast<const AppLocalizationsEn*>(&AppLocalizations::forMarket(AppMarket::us)));
+        QVERIFY(dynamic_cast<const AppLocalizationsZh*>(&AppLocalizations::forMarket(AppMarket::cn)));
+    }
 
     void versionByLanguage_data()
     {

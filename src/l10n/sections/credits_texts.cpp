@@ -25,3 +25,7 @@ QString CreditTexts::creditCost(int amount, const QString& creditName) const
     return pick(u"Uses "_s + QString::number(amount) + u' ' + creditName,
                 u"消耗 "_s + QString::number(amount) + u" 点"_s + creditName);
 }
+QString CreditTexts::continueCharge() const
+{
+    return pick(u"继续"_s, u"继续"_s);
+}

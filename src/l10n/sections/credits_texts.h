@@ -8,6 +8,8 @@ public:
     using CatalogueSection::CatalogueSection;
 
     QString getCredits() const;
+    // The same word in both languages.
+    QString continueCharge() const;
     QString notEnoughCredits(const QString& creditName) const;
     QString insufficientCreditsMessage(int required, int balance, const QString& creditName) const;
     QString creditCost(int amount, const QString& creditName) const;

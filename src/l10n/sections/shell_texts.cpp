@@ -28,3 +28,15 @@ QString ShellTexts::screenshotShortcutLabel(const QString& shortcut) const
 {
     return pick(u"Screenshot shortcut: "_s + shortcut, u"截图快捷键："_s + shortcut);
 }
+QString ShellTexts::back() const
+{
+    return pick(u"Back"_s, u"返回"_s);
+}
+QString ShellTexts::showWindow() const
+{
+    return pick(u"Show window"_s, u"显示窗口"_s);
+}
+QString ShellTexts::exitApp() const
+{
+    return pick(u"Quit"_s, u"退出"_s);
+}

@@ -13,4 +13,7 @@ public:
     QString onboardingBody() const;
     QString gotIt() const;
     QString screenshotShortcutLabel(const QString& shortcut) const;
+    QString back() const;
+    QString showWindow() const;
+    QString exitApp() const;
 };

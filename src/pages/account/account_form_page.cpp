@@ -1,5 +1,6 @@
 #include "pages/account/account_form_page.h"
 
+#include "l10n/app_localizations.h"
 #include "navigation/navigator.h"
 #include "theme/quelm_app_bar.h"
 #include "theme/quelm_icon_button.h"
@@ -9,7 +10,6 @@
 #include "theme/quelm_text_styles.h"
 #include "theme/quelm_widget_styles.h"
 
-#include <QCoreApplication>
 #include <QLabel>
 #include <QLinearGradient>
 #include <QPainter>
@@ -49,9 +49,8 @@ AccountFormPage::AccountFormPage(QWidget* parent)
     : QWidget(parent)
 {
     auto* appBar = quelmAppBar(QString());
-    auto* back = new QuelmIconButton(
-        quelmIcon(QuelmIconName::arrowBack),
-        QCoreApplication::translate("QuelmAppBar", "Back"));
+    auto* back = new QuelmIconButton(quelmIcon(QuelmIconName::arrowBack),
+                                     AppLocalizations::of(*this).back());
     back->setColor(quelmColor(QuelmPalette::inkStrong));
     connect(back, &QAbstractButton::clicked, this, &AccountFormPage::closePage);
     appBar->setLeading(back);

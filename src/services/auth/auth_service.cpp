@@ -1,5 +1,6 @@
 #include "services/auth/auth_service.h"
 
+#include "l10n/app_localizations.h"
 #include "services/net/api_client.h"
 #include "services/net/server_api.h"
 #include "services/net/service_failure.h"
@@ -8,31 +9,26 @@
 
 namespace {
 
-// The known English messages of the server and their Chinese wording.
+// The known English messages of the server and the catalogue's wording of them.
 struct MessageRule {
     // Each fragment given must occur in the lower-cased message.
     std::array<const char*, 2> fragments;
-    QString userText;
+    QString (AuthTexts::*userText)() const;
 };
-
-const QString wrongPassword = QStringLiteral("密码错误，请重新输入");
-const QString unknownAccount = QStringLiteral("该用户/邮箱不存在");
-const QString tooFrequent = QStringLiteral("请求过于频繁，请稍后再试");
-const QString alreadyRegistered = QStringLiteral("该邮箱已被注册，请直接登录");
 
 // Checked in order: the first match wins, so "invalid password" is never read as a bad code.
 const std::array<MessageRule, 11> cnMessageRules{{
-    {{"invalid password", nullptr}, wrongPassword},
-    {{"incorrect password", nullptr}, wrongPassword},
-    {{"user not found", nullptr}, unknownAccount},
-    {{"email not found", nullptr}, unknownAccount},
-    {{"email is required", nullptr}, QStringLiteral("请输入有效的邮箱地址")},
-    {{"wait 60 seconds", nullptr}, tooFrequent},
-    {{"too many requests", nullptr}, tooFrequent},
-    {{"invalid", "code"}, QStringLiteral("验证码无效或已过期")},
-    {{"at least 6 characters", nullptr}, QStringLiteral("密码长度不能少于6位")},
-    {{"already exists", nullptr}, alreadyRegistered},
-    {{"already registered", nullptr}, alreadyRegistered},
+    {{"invalid password", nullptr}, &AuthTexts::wrongPassword},
+    {{"incorrect password", nullptr}, &AuthTexts::wrongPassword},
+    {{"user not found", nullptr}, &AuthTexts::unknownAccount},
+    {{"email not found", nullptr}, &AuthTexts::unknownAccount},
+    {{"email is required", nullptr}, &AuthTexts::validEmailRequired},
+    {{"wait 60 seconds", nullptr}, &AuthTexts::tooManyRequests},
+    {{"too many requests", nullptr}, &AuthTexts::tooManyRequests},
+    {{"invalid", "code"}, &AuthTexts::invalidOrExpiredCode},
+    {{"at least 6 characters", nullptr}, &AuthTexts::passwordTooShortForServer},
+    {{"already exists", nullptr}, &AuthTexts::emailAlreadyRegistered},
+    {{"already registered", nullptr}, &AuthTexts::emailAlreadyRegistered},
 }};
 
 bool containsAll(const QString& text, const std::array<const char*, 2>& fragments)
@@ -55,7 +51,7 @@ QCoro::Task<Json> AuthService::loginWithEmail(QString email, QString password)
 {
     Json body{{"email", email.toStdString()}, {"password", password.toStdString()}};
     return _postCredentials(QString::fromLatin1(ServerApi::emailLogin), std::move(body),
-                            QStringLiteral("登录失败"));
+                            AppLocalizations::forMarket().signInFailed());
 }
 
 QCoro::Task<Json> AuthService::registerWithEmail(QString email, QString password,
@@ -65,7 +61,7 @@ QCoro::Task<Json> AuthService::registerWithEmail(QString email, QString password
     if (!nickname.isEmpty())
         body["nickname"] = nickname.toStdString();
     return _postCredentials(QString::fromLatin1(ServerApi::emailRegister), std::move(body),
-                            QStringLiteral("注册失败"));
+                            AppLocalizations::forMarket().registrationFailed());
 }
 
 QCoro::Task<Json> AuthService::sendPasswordResetCode(QString email)
@@ -109,14 +105,16 @@ std::optional<QString> AuthService::_extractErrorMessage(const Json& body)
 QString AuthService::_translateErrorMessage(const std::optional<QString>& message,
                                             const QString& fallback, AppMarket market)
 {
+    const AppLocalizations& texts = AppLocalizations::forMarket(market);
+    // The server writes in English: the English interface shows its words as they are.
     if (MarketConfig::isUS(market))
-        return message.value_or(QStringLiteral("Request failed"));
+        return message.value_or(texts.requestFailedWithoutMessage());
     if (!message)
         return fallback;
     const QString lowered = message->toLower();
     for (const MessageRule& rule : cnMessageRules) {
         if (containsAll(lowered, rule.fragments))
-            return rule.userText;
+            return (texts.*rule.userText)();
     }
     return *message;
 }

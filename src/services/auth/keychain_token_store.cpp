@@ -1,7 +1,7 @@
 #include "services/auth/keychain_token_store.h"
 
-#include "config/market_config.h"
 #include "core/log.h"
+#include "l10n/app_localizations.h"
 
 #include <QCoro/QCoroFuture>
 #include <QCoro/QCoroSignal>
@@ -32,11 +32,7 @@ KeychainTokenStore::~KeychainTokenStore() = default;
 
 QString KeychainTokenStore::_unavailableMessage(const QString& detail)
 {
-    const QString message = MarketConfig::isUS()
-        ? QStringLiteral("The system credential store is not available, so the sign-in cannot be "
-                         "kept. (%1)")
-        : QStringLiteral("无法使用系统凭据存储，登录状态无法保存。(%1)");
-    return message.arg(detail);
+    return AppLocalizations::forMarket().credentialStoreUnavailable(detail);
 }
 
 QCoro::Task<KeychainTokenStore::JobOutcome> KeychainTokenStore::_run(QKeychain::Job* job)

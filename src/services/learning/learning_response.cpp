@@ -1,15 +1,10 @@
 #include "services/learning/learning_response.h"
 
-#include "config/market_config.h"
 #include "core/json_numbers.h"
+#include "l10n/app_localizations.h"
 #include "services/net/service_failure.h"
 
 namespace {
-
-QString byMarket(const char* us, const char* cn)
-{
-    return QString::fromUtf8(MarketConfig::isUS() ? us : cn);
-}
 
 // "required" / "balance" of the failure's "data", fractions dropped; 0 when missing or not a
 // usable number.
@@ -32,7 +27,7 @@ void LearningResponse::_ensureSuccess(const ApiResponse& response)
     if (jsonMemberText(response.body, "code") == QLatin1String("200"))
         return;
     throw ServiceFailure(jsonMemberText(response.body, "message")
-                             .value_or(byMarket("Request failed", "请求失败")));
+                             .value_or(AppLocalizations::forMarket().requestFailedWithoutMessage()));
 }
 
 Json LearningResponse::_extractData(const ApiResponse& response)
@@ -48,7 +43,7 @@ Json LearningResponse::_asMap(const Json& value, const std::optional<QString>& f
     if (value.is_object())
         return value;
     throw ServiceFailure(
-        fallback.value_or(byMarket("Unexpected response format", "返回数据格式错误")));
+        fallback.value_or(AppLocalizations::forMarket().unexpectedResponseFormat()));
 }
 
 Json LearningResponse::_asList(const Json& value, const char* member)

@@ -1,6 +1,6 @@
 #include "services/net/http_transport.h"
 
-#include "config/market_config.h"
+#include "l10n/app_localizations.h"
 #include "services/net/reply_deadline.h"
 #include "services/net/send_once_body.h"
 
@@ -18,27 +18,23 @@ struct DeleteLater {
     void operator()(QObject* object) const { object->deleteLater(); }
 };
 
-QString byMarket(const char* us, const char* cn)
-{
-    return QString::fromUtf8(MarketConfig::isUS() ? us : cn);
-}
-
 QString timeoutDescription(ReplyDeadline::Phase phase)
 {
+    const AppLocalizations& texts = AppLocalizations::forMarket();
     switch (phase) {
     case ReplyDeadline::Phase::connecting:
-        return byMarket("Connecting to the server timed out", "连接服务器超时");
+        return texts.connectingTimedOut();
     case ReplyDeadline::Phase::sending:
-        return byMarket("Sending the request timed out", "发送请求超时");
+        return texts.sendingTimedOut();
     case ReplyDeadline::Phase::receiving:
-        return byMarket("The server took too long to answer", "等待服务器响应超时");
+        return texts.answerTimedOut();
     }
     return {};
 }
 
 QString connectionDescription(const QNetworkReply& reply)
 {
-    return byMarket("Network error: ", "网络连接失败: ") + reply.errorString();
+    return AppLocalizations::forMarket().networkError(reply.errorString());
 }
 
 // Errors below 200 are about the connection itself; there is no answer to keep.
