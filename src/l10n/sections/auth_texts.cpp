@@ -10,6 +10,14 @@ QString AuthTexts::registrationFailed() const
 {
     return pick(u"Registration failed"_s, u"注册失败"_s);
 }
+QString AuthTexts::resetCodeFailed() const
+{
+    return pick(u"Couldn't send the code"_s, u"发送验证码失败"_s);
+}
+QString AuthTexts::passwordResetFailed() const
+{
+    return pick(u"Password reset failed"_s, u"重置密码失败"_s);
+}
 QString AuthTexts::wrongPassword() const
 {
     return pick(u"Wrong password, please try again"_s, u"密码错误，请重新输入"_s);

@@ -10,6 +10,8 @@ public:
 
     QString signInFailed() const;
     QString registrationFailed() const;
+    QString resetCodeFailed() const;
+    QString passwordResetFailed() const;
     QString wrongPassword() const;
     QString unknownAccount() const;
     QString validEmailRequired() const;

@@ -68,7 +68,7 @@ QCoro::Task<Json> AuthService::sendPasswordResetCode(QString email)
 {
     Json body{{"email", email.toStdString()}};
     return _postCredentials(QString::fromLatin1(ServerApi::passwordResetCode), std::move(body),
-                            QStringLiteral("发送验证码失败"));
+                            AppLocalizations::forMarket().resetCodeFailed());
 }
 
 QCoro::Task<Json> AuthService::resetPassword(QString email, QString code, QString newPassword)
@@ -77,7 +77,7 @@ QCoro::Task<Json> AuthService::resetPassword(QString email, QString code, QStrin
               {"code", code.toStdString()},
               {"new_password", newPassword.toStdString()}};
     return _postCredentials(QString::fromLatin1(ServerApi::passwordReset), std::move(body),
-                            QStringLiteral("重置密码失败"));
+                            AppLocalizations::forMarket().passwordResetFailed());
 }
 
 QCoro::Task<Json> AuthService::_postCredentials(QString path, Json body, QString fallback)
