@@ -4,6 +4,7 @@
 
 #include <QCoro/QCoroSignal>
 
+#include <QFile>
 #include <QGuiApplication>
 #include <QPixmap>
 #include <QScreen>
@@ -67,7 +68,11 @@ QCoro::Task<CaptureResult> OverlayRegionCapture::captureRegion(QString filePath)
 
     if (!region || region->isNull())
         co_return CaptureResult{};
-    if (!region->save(filePath, "PNG"))
+    // Screenshots may show anything on the screen: only their owner may read them.
+    QFile file(filePath);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly,
+                   QFileDevice::ReadOwner | QFileDevice::WriteOwner)
+        || !region->save(&file, "PNG"))
         co_return failure(QStringLiteral("Could not write the screenshot to ") + filePath);
     co_return CaptureResult{CaptureResult::Outcome::captured, filePath, *region, {}};
 }

@@ -2,7 +2,11 @@
 
 #include "platform/region_capture.h"
 
+#include <QCoro/QCoroTimer>
+
 #include <QStringList>
+
+#include <chrono>
 
 // Region capture that answers with a prepared result: a captured image is written as PNG to
 // the path asked for, as the real capture does.
@@ -11,6 +15,8 @@ public:
     QCoro::Task<CaptureResult> captureRegion(QString filePath) override
     {
         requestedPaths.append(filePath);
+        // The user takes a while to pick a region.
+        co_await QCoro::sleepFor(selectionTime);
         CaptureResult result = nextResult;
         if (result.outcome == CaptureResult::Outcome::captured) {
             result.filePath = filePath;
@@ -24,5 +30,6 @@ public:
 
     // What the next capture gives; cancelled unless a test says otherwise.
     CaptureResult nextResult;
+    std::chrono::milliseconds selectionTime{0};
     QStringList requestedPaths;
 };

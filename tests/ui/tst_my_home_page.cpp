@@ -5,6 +5,7 @@
 #include "pages/translate/translate_page_view.h"
 #include "await_task.h"
 #include "fake_platform_services.h"
+#include "providers/user_provider.h"
 #include "memory_token_store.h"
 #include "services/net/api_client.h"
 #include "services/history/database_service.h"
@@ -12,7 +13,12 @@
 #include "test_http_server.h"
 #include "hotkeys/hotkey_prefs.h"
 
+#include <QDir>
+#include <QFileInfo>
+#include <QStandardPaths>
 #include <QTest>
+
+#include <unistd.h>
 
 using namespace std::chrono_literals;
 
@@ -113,7 +119,46 @@ private slots:
         QVERIFY(f.window.isVisible());
         QVERIFY(!f.state().capturedImagePath);
         QCOMPARE(f.capture->requestedPaths.size(), 1);
-        QVERIFY(f.capture->requestedPaths.constFirst().contains(QStringLiteral("quelm_screenshots/screenshot-")));
+        const QString path = f.capture->requestedPaths.constFirst();
+        QVERIFY(path.contains(QStringLiteral("quelm_screenshots/screenshot-")));
+        // Kept for the history: in the user's own data folder, readable by the user alone.
+        QVERIFY(!path.startsWith(QDir::tempPath()));
+        QCOMPARE(QFileInfo(QFileInfo(path).path()).permissions() & 0x0077,
+                 QFileDevice::Permissions());
+    }
+
+    void hotkeysWaitWhileTheRegionIsBeingSelected()
+    {
+        Fixture f;
+        f.capture->selectionTime = 400ms;
+        f.clipboard->text = QStringLiteral("hello");
+        QVERIFY(f.hotkeys->press(QStringLiteral("captureAndTranslate")));
+        QTRY_COMPARE(f.capture->requestedPaths.size(), 1);
+        QVERIFY(f.hotkeys->press(QStringLiteral("captureAndTranslate")));
+        QVERIFY(f.hotkeys->press(QStringLiteral("clipboardTranslate")));
+
+        QTRY_COMPARE(f.state().statusText, QStringLiteral("截图取消"));
+        QCOMPARE(f.capture->requestedPaths.size(), 1);
+        QVERIFY(f.server.requests("POST", textPath).isEmpty());
+    }
+
+    void foreignScreenshotFolderIsRefusedWithAClearMessage()
+    {
+        Fixture f;
+        const QString folder = QDir(QStandardPaths::writableLocation(
+                                        QStandardPaths::AppLocalDataLocation))
+                                   .filePath(QStringLiteral("quelm_screenshots"));
+        QVERIFY(QDir().mkpath(folder));
+        const uid_t nobody = 65534;
+        if (::chown(QFile::encodeName(folder).constData(), nobody, nobody) != 0)
+            QSKIP("handing a folder to another user needs root");
+
+        QVERIFY(f.hotkeys->press(QStringLiteral("captureAndTranslate")));
+        QTRY_VERIFY(f.state().statusText.startsWith(QStringLiteral("出错: ")));
+        QVERIFY(f.state().statusText.contains(QStringLiteral("belongs to another user")));
+        QVERIFY(f.capture->requestedPaths.isEmpty());
+        QVERIFY(f.window.isVisible());
+        QVERIFY(QDir().rmdir(folder));
     }
 
     void theLatestPressWins()
@@ -132,6 +177,52 @@ private slots:
         QTRY_VERIFY(f.state().result.has_value());
         QTest::qWait(900); // the slow first answer has arrived by now
         QCOMPARE(f.state().result->words.constFirst().original, QStringLiteral("second"));
+        // Not shown, but charged for: the first translation is in the history too.
+        QCOMPARE(awaitTask(f.database.getHistories()).size(), 2);
+    }
+
+    void splitOfAnOlderResultDoesNotReachANewerOne()
+    {
+        Fixture f;
+        f.server.handle("POST", textPath, [](const TestHttpServer::Request& request) {
+            if (request.body.contains(R"("text":"take off")"))
+                return TestHttpServer::json(answerWithWord("take off"));
+            if (request.body.contains(R"("text":"take")"))
+                return TestHttpServer::json(answerWithWord("take")).delayedBy(400ms);
+            return TestHttpServer::json(answerWithWord("hello"));
+        });
+        f.clipboard->text = QStringLiteral("take off");
+        QVERIFY(f.hotkeys->press(QStringLiteral("clipboardTranslate")));
+        QTRY_VERIFY(f.state().result.has_value());
+        emit f.page->view().splitRequested(f.state().result->words.constFirst());
+        QTRY_COMPARE(f.server.requests("POST", textPath).size(), 2);
+
+        f.clipboard->text = QStringLiteral("hello");
+        QVERIFY(f.hotkeys->press(QStringLiteral("clipboardTranslate")));
+        QTRY_COMPARE(f.state().statusText, QStringLiteral("翻译完成"));
+        QTest::qWait(600); // the split's answer has arrived by now
+        QVERIFY(f.state().addedWords.isEmpty());
+        QVERIFY(f.state().phrasesAlreadySplit.isEmpty());
+        QCOMPARE(f.server.requests("POST", textPath).size(), 3); // "off" was never asked
+    }
+
+    void savedWordCarriesAnEmptyPhoneticAsGiven()
+    {
+        Fixture f;
+        awaitTask(f.context.userProvider().login(QStringLiteral("a"), QStringLiteral("r")));
+        f.server.answer("POST", textPath,
+                        TestHttpServer::json(R"({"code":200,"data":{"words":[)"
+                                             R"({"original":"hi","translation":"嗨","phonetic":""}]}})"));
+        f.server.answer("POST", "/api/vocabulary/add", TestHttpServer::json(R"({"code":200})"));
+        f.clipboard->text = QStringLiteral("hi");
+        QVERIFY(f.hotkeys->press(QStringLiteral("clipboardTranslate")));
+        QTRY_VERIFY(f.state().result.has_value());
+
+        emit f.page->view().saveRequested(f.state().result->words.constFirst());
+        QTRY_COMPARE(f.server.requests("POST", "/api/vocabulary/add").size(), 1);
+        const Json body = Json::parse(
+            f.server.requests("POST", "/api/vocabulary/add").constFirst().body.toStdString());
+        QVERIFY(body == (Json{{"word", "hi"}, {"translation", "嗨"}, {"phonetic", ""}}));
     }
 
     void swappingToAHeldHotkeyKeepsTheOldOne()

@@ -4,6 +4,7 @@
 #include <QCoro/QCoroTask>
 
 #include <QApplication>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QTemporaryDir>
@@ -105,6 +106,8 @@ private slots:
         QCOMPARE(saved.pixel(saved.width() - 1, saved.height() - 1),
                  patternAt(expectedPixels.right(), expectedPixels.bottom()));
         QCOMPARE(result.image.size(), expectedPixels.size());
+        QCOMPARE(QFileInfo(_path).permissions() & ~(QFileDevice::ReadUser | QFileDevice::WriteUser),
+                 QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     }
 
     void selectionOnAnotherScreenUsesThatScreensPicture()

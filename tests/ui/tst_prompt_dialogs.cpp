@@ -106,7 +106,8 @@ private slots:
         auto* dialog = new OnboardingDialog(u"Ctrl + Alt + Shift + M"_s);
         QCoro::Task<QVariant> route = window.navigator.push(dialog);
         QVERIFY(QTest::qWaitForWindowExposed(dialog));
-        QCOMPARE(dialog->title(), u"从真实中文内容学习简体中文"_s);
+        // Chinese-speaking users learn English from what they see.
+        QCOMPARE(dialog->title(), u"从真实英文内容学习英语"_s);
         auto* hotKey = dialog->findChild<QLabel*>(u"hotKeyText"_s);
         QVERIFY(hotKey);
         QCOMPARE(hotKey->text(), u"截图快捷键：Ctrl + Alt + Shift + M"_s);

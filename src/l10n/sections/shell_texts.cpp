@@ -12,13 +12,13 @@ QString ShellTexts::learn() const
 }
 QString ShellTexts::onboardingTitle() const
 {
-    return pick(u"Learn Simplified Chinese from what you see"_s, u"从真实中文内容学习简体中文"_s);
+    return pick(u"Learn Simplified Chinese from what you see"_s, u"从真实英文内容学习英语"_s);
 }
 QString ShellTexts::onboardingBody() const
 {
     return pick(
         u"Use screenshot translate on Chinese subtitles, pages, and PDFs. Save words and review them later."_s,
-        u"用截图翻译理解影视字幕、网页和 PDF 中的中文，收藏生词并复习。"_s);
+        u"用截图翻译理解影视字幕、网页和 PDF 中的英文，收藏生词并复习。"_s);
 }
 QString ShellTexts::gotIt() const
 {

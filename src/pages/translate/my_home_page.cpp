@@ -25,6 +25,7 @@
 #include "theme/quelm_snack_bar.h"
 #include "hotkeys/hotkey_prefs.h"
 #include "services/translate/learning_text.h"
+#include "services/translate/screenshot_folder.h"
 #include "pages/translate/onboarding.h"
 #include "platform/tts_config.h"
 #include "app/credit_prompt_flow.h"
@@ -36,7 +37,6 @@
 #include <QDateTime>
 #include <QDir>
 #include <QPointer>
-#include <QRegularExpression>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -48,11 +48,6 @@ namespace {
 
 // The window leaves the picture before the screen is frozen for the selection.
 constexpr auto hideBeforeCapture = 200ms;
-
-QString screenshotFolder()
-{
-    return QDir(QDir::tempPath()).filePath(QStringLiteral("quelm_screenshots"));
-}
 
 // "required" or "balance" of a 402 answer's data, fractions dropped; 0 when missing.
 qint64 dataAmount(const TranslationResult& result, const char* key)
@@ -208,6 +203,8 @@ quint64 MyHomePage::_resetForPress(const QString& status)
 
 void MyHomePage::_handleClipboardHotKeyPressed()
 {
+    if (_selectingRegion)
+        return;
     timingLog("hotkey pressed");
     const auto& texts = AppLocalizations::of(*this);
     const quint64 press = _resetForPress(texts.readingClipboard());
@@ -223,6 +220,8 @@ void MyHomePage::_handleClipboardHotKeyPressed()
 
 void MyHomePage::_handleScreenshotHotKeyPressed()
 {
+    if (_selectingRegion)
+        return;
     const quint64 press = _resetForPress(AppLocalizations::of(*this).capturingScreenshot());
     fireAndForget(_captureScreen(press), QStringLiteral("Screenshot failed: "));
 }
@@ -233,20 +232,24 @@ QCoro::Task<> MyHomePage::_captureScreen(quint64 press)
     MainWindow& window = _context.mainWindow();
     QPointer windowGuard = &window;
     const auto& texts = AppLocalizations::of(*this);
+    // Presses while the user picks the region would throw the selection away.
+    _selectingRegion = true;
     try {
         window.hide();
         co_await QCoro::sleepFor(hideBeforeCapture);
         if (!self)
             co_return;
-        const QString folder = screenshotFolder();
-        if (!QDir().mkpath(folder))
-            throw std::runtime_error(QStringLiteral("cannot create %1").arg(folder).toStdString());
+        // A folder that is not the user's own fails the capture with the folder's reason.
+        const QString folder = ensurePrivateFolder(screenshotFolderPath());
         _imagePath = QDir(folder).filePath(
             QStringLiteral("screenshot-%1.png").arg(QDateTime::currentMSecsSinceEpoch()));
         const CaptureResult capture = co_await _context.regionCapture().captureRegion(*_imagePath);
         if (windowGuard)
             window.showAndFocus();
-        if (!self || press != _press)
+        if (!self)
+            co_return;
+        _selectingRegion = false;
+        if (press != _press)
             co_return;
         if (capture.outcome == CaptureResult::Outcome::failed)
             throw std::runtime_error(capture.error.toStdString());
@@ -261,20 +264,28 @@ QCoro::Task<> MyHomePage::_captureScreen(quint64 press)
     } catch (const std::exception& error) {
         if (windowGuard && !window.isVisible())
             window.showAndFocus();
-        if (!self || press != _press)
+        if (!self)
+            co_return;
+        _selectingRegion = false;
+        if (press != _press)
             co_return;
         _imagePath.reset();
         _setStatus(texts.captureError(QString::fromUtf8(error.what())), StatusTone::idle);
     }
 }
 
+
 QCoro::Task<> MyHomePage::_translateText(QString text, quint64 press)
 {
     QPointer self = this;
     try {
         TranslationResult result = co_await _translationService.translateText(std::move(text));
-        if (!self || press != _press)
+        if (!self)
             co_return;
+        if (press != _press) {
+            _keepSupersededResult(result, QString());
+            co_return;
+        }
         _handleTranslationResult(std::move(result));
     } catch (const std::exception& error) {
         if (self && press == _press)
@@ -288,8 +299,12 @@ QCoro::Task<> MyHomePage::_translateImage(QString imagePath, quint64 press)
     QPointer self = this;
     try {
         TranslationResult result = co_await _translationService.translateImage(imagePath);
-        if (!self || press != _press)
+        if (!self)
             co_return;
+        if (press != _press) {
+            _keepSupersededResult(result, imagePath);
+            co_return;
+        }
         _handleTranslationResult(std::move(result), imagePath);
     } catch (const std::exception& error) {
         if (self && press == _press)
@@ -328,6 +343,16 @@ void MyHomePage::_handleTranslationResult(TranslationResult result,
         break;
     }
     _context.mainWindow().showAndFocus();
+}
+
+void MyHomePage::_keepSupersededResult(const TranslationResult& result, const QString& imagePath)
+{
+    // A newer press owns the screen, but the server charged for this translation: it goes to
+    // the history, and the balance shows what it cost.
+    if (result.code() != 200)
+        return;
+    _saveHistory(imagePath, result);
+    refreshCreditBalance(*this);
 }
 
 void MyHomePage::_timingMarkWhenPainted(const char* mark)
@@ -471,11 +496,10 @@ QCoro::Task<> MyHomePage::_splitPhrase(WordViewModel word)
         co_return;
     QSet<QString> known = _knownTexts();
     if (shouldResegmentPhrase(phrase)) {
-        co_await _splitByResegmenting(phrase, std::move(known));
+        co_await _splitByResegmenting(phrase, std::move(known), _press);
         co_return;
     }
-    static const QRegularExpression whitespace(QStringLiteral("\\s+"));
-    const QStringList pieces = phrase.split(whitespace, Qt::SkipEmptyParts);
+    const QStringList pieces = splitAtWhitespace(phrase);
     if (pieces.isEmpty())
         co_return;
     QStringList unknown;
@@ -489,10 +513,11 @@ QCoro::Task<> MyHomePage::_splitPhrase(WordViewModel word)
         quelmPlainSnackBar(this, AppLocalizations::of(*this).wordsAlreadyInResult());
         co_return;
     }
-    co_await _splitAtSpaces(phrase, unknown);
+    co_await _splitAtSpaces(phrase, unknown, _press);
 }
 
-QCoro::Task<> MyHomePage::_splitByResegmenting(QString phrase, QSet<QString> knownTexts)
+QCoro::Task<> MyHomePage::_splitByResegmenting(QString phrase, QSet<QString> knownTexts,
+                                               quint64 press)
 {
     QPointer self = this;
     _phrasesBeingSplit.insert(phrase);
@@ -500,7 +525,8 @@ QCoro::Task<> MyHomePage::_splitByResegmenting(QString phrase, QSet<QString> kno
     QString error;
     try {
         const TranslationResult answer = co_await _translationService.translateText(phrase);
-        if (!self)
+        // A newer press cleared the result this phrase belonged to.
+        if (!self || press != _press)
             co_return;
         if (answer.code() != 200) {
             error = answer.message();
@@ -520,7 +546,7 @@ QCoro::Task<> MyHomePage::_splitByResegmenting(QString phrase, QSet<QString> kno
             co_return;
         }
     } catch (const std::exception& failure) {
-        if (!self)
+        if (!self || press != _press)
             co_return;
         error = failureTextForm(failure);
     }
@@ -529,7 +555,7 @@ QCoro::Task<> MyHomePage::_splitByResegmenting(QString phrase, QSet<QString> kno
     quelmPlainSnackBar(this, AppLocalizations::of(*this).couldNotSplit(error));
 }
 
-QCoro::Task<> MyHomePage::_splitAtSpaces(QString phrase, QStringList pieces)
+QCoro::Task<> MyHomePage::_splitAtSpaces(QString phrase, QStringList pieces, quint64 press)
 {
     QPointer self = this;
     _phrasesBeingSplit.insert(phrase);
@@ -538,7 +564,7 @@ QCoro::Task<> MyHomePage::_splitAtSpaces(QString phrase, QStringList pieces)
     for (const QString& piece : pieces) {
         try {
             const TranslationResult answer = co_await _translationService.translateText(piece);
-            if (!self)
+            if (!self || press != _press)
                 co_return;
             const auto words = answer.words().value_or(QList<TranslationWord>());
             if (answer.code() == 200 && !words.isEmpty()) {
@@ -549,7 +575,7 @@ QCoro::Task<> MyHomePage::_splitAtSpaces(QString phrase, QStringList pieces)
                 newWords.append(TranslationWord(piece, answer.message()));
             }
         } catch (const std::exception& failure) {
-            if (!self)
+            if (!self || press != _press)
                 co_return;
             quelmPlainSnackBar(this,
                                AppLocalizations::of(*this).couldNotSplit(failureTextForm(failure)));
@@ -570,13 +596,9 @@ QCoro::Task<> MyHomePage::_saveWord(WordViewModel word)
         quelmPlainSnackBar(this, texts.signInToUseVocabulary());
         co_return;
     }
-    const auto optionalText = [](const QString& text) {
-        return text.isEmpty() ? std::nullopt : std::optional<QString>(text);
-    };
     try {
         VocabService service(_context.apiClient());
-        co_await service.addVocab(word.original, word.translation, optionalText(word.phonetic),
-                                  optionalText(word.example));
+        co_await service.addVocab(word.original, word.translation, word.phonetic, word.example);
         if (self)
             quelmPlainSnackBar(this, texts.addedToVocabulary(word.original));
     } catch (const std::exception& failure) {

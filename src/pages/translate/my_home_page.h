@@ -58,6 +58,7 @@ private:
     void _handleTranslationResult(TranslationResult result,
                                   const std::optional<QString>& imagePath = std::nullopt);
     void _saveHistory(const QString& imagePath, const TranslationResult& result);
+    void _keepSupersededResult(const TranslationResult& result, const QString& imagePath);
     QCoro::Task<> _showLoginPrompt();
     void _showTopupPrompt(const TranslationResult& result);
 
@@ -68,8 +69,9 @@ private:
     void _openDrawerEntry(DrawerEntry entry);
 
     QCoro::Task<> _splitPhrase(WordViewModel word);
-    QCoro::Task<> _splitByResegmenting(QString phrase, QSet<QString> knownTexts);
-    QCoro::Task<> _splitAtSpaces(QString phrase, QStringList pieces);
+    // Both stop once a newer press (`press` is the one the phrase belongs to) clears the result.
+    QCoro::Task<> _splitByResegmenting(QString phrase, QSet<QString> knownTexts, quint64 press);
+    QCoro::Task<> _splitAtSpaces(QString phrase, QStringList pieces, quint64 press);
     QCoro::Task<> _saveWord(WordViewModel word);
     QSet<QString> _knownTexts() const;
 
@@ -81,6 +83,7 @@ private:
     StatusTone _statusTone = StatusTone::idle;
     std::optional<QString> _imagePath;
     bool _hasCapturedImage = false;
+    bool _selectingRegion = false;
     std::optional<TranslationResult> _currentResult;
     QList<TranslationWord> _addedWords;
     QSet<QString> _phrasesBeingSplit;

@@ -4,9 +4,9 @@ WordViewModel toWordViewModel(const TranslationWord& word)
 {
     return {word.original(),
             word.translation(),
-            word.phonetic().value_or(QString()),
+            word.phonetic(),
             word.pos().value_or(QString()),
-            word.example().value_or(QString()),
+            word.example(),
             word.isPhrase()};
 }
 

@@ -15,9 +15,10 @@ enum class StatusTone { idle, busy, done };
 struct WordViewModel {
     QString original;
     QString translation;
-    QString phonetic;
+    // Absent when the server sent none; an empty text is kept as the server sent it.
+    std::optional<QString> phonetic;
     QString pos;
-    QString example;
+    std::optional<QString> example;
     // The server's phrase flag, when it sent one.
     std::optional<bool> isPhrase;
 

@@ -84,7 +84,7 @@ WordCard::WordCard(const WordViewModel& word, bool isPhrase, const QString& phon
     column->addWidget(buildHeadline(phoneticScheme));
     column->addWidget(quelmDivider());
     column->addWidget(buildTranslation());
-    if (!_word.example.isEmpty())
+    if (!_word.example.value_or(QString()).isEmpty())
         column->addWidget(buildExample());
     setChild(content);
     setPadding(QMargins(QuelmSpacing::md, 14, QuelmSpacing::sm, QuelmSpacing::md));
@@ -109,8 +109,8 @@ QWidget* WordCard::buildHeadline(const QString& phoneticScheme)
                                     QuelmPalette::heading);
     original->setObjectName(QStringLiteral("originalText"));
     flow->addWidget(original);
-    if (!_word.phonetic.isEmpty()) {
-        _phonetic = new PhoneticText(_word.phonetic, phoneticScheme);
+    if (!_word.phonetic.value_or(QString()).isEmpty()) {
+        _phonetic = new PhoneticText(*_word.phonetic, phoneticScheme);
         flow->addWidget(_phonetic);
     }
     if (!_word.pos.isEmpty())
@@ -151,5 +151,5 @@ QWidget* WordCard::buildTranslation() const
 
 QWidget* WordCard::buildExample() const
 {
-    return new ExampleBox(AppLocalizations::of(*this).exampleLabel(), _word.example);
+    return new ExampleBox(AppLocalizations::of(*this).exampleLabel(), *_word.example);
 }
