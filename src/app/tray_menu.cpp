@@ -4,6 +4,7 @@
 #include "l10n/app_localizations.h"
 #include "platform/tray_icon.h"
 #include "shell/main_window.h"
+#include "theme/quelm_snack_bar.h"
 
 namespace {
 
@@ -23,6 +24,11 @@ void installTrayMenu(TrayIcon& tray, MainWindow& window)
                   TrayMenuEntry::separator(),
                   {quitKey, texts.exitApp()}});
     tray.setVisible(true);
+    // On a desktop without a tray a hidden window could never come back: closing minimises it.
+    window.setHiddenWindowReachable([&tray] { return tray.isAvailable(); });
+    QObject::connect(&window, &MainWindow::restoredAfterMinimisingClose, &window, [&window] {
+        quelmPlainSnackBar(&window, AppLocalizations::of(window).minimisedWithoutTray());
+    });
     QObject::connect(&tray, &TrayIcon::leftButtonPressed, &window, &MainWindow::showAndFocus);
     QObject::connect(&tray, &TrayIcon::menuItemClicked, &window, [&window](const QString& key) {
         if (key == showWindowKey) {

@@ -26,7 +26,7 @@ MainShell::MainShell(MainTabController& tabs, QWidget* translatePage, QWidget* l
     _navigation->addDestination(quelmIcon(QuelmIconName::translate, idle), texts.translate(),
                                 quelmIcon(QuelmIconName::translate, selected));
     _navigation->addDestination(quelmIcon(QuelmIconName::school, idle), texts.learn(),
-                                quelmIcon(QuelmIconName::school, selected));
+                                quelmIcon(QuelmIconName::schoolFilled, selected));
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);

@@ -119,5 +119,21 @@ void MainWindow::onWindowClose(QCloseEvent* event)
         return;
     }
     event->ignore();
+    if (_hiddenWindowReachable && !_hiddenWindowReachable()) {
+        if (_minimisingCloseNotice == MinimisingCloseNotice::notYet)
+            _minimisingCloseNotice = MinimisingCloseNotice::pending;
+        showMinimized();
+        return;
+    }
     hide();
+}
+
+void MainWindow::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::WindowStateChange && !isMinimized()
+        && _minimisingCloseNotice == MinimisingCloseNotice::pending) {
+        _minimisingCloseNotice = MinimisingCloseNotice::given;
+        emit restoredAfterMinimisingClose();
+    }
 }

@@ -6,6 +6,8 @@
 #include <QPromise>
 #include <QWidget>
 
+#include <functional>
+
 class Navigator;
 
 // The one main window. Closing it only hides it while close prevention is on (the tray keeps
@@ -34,6 +36,12 @@ public:
 
     void setPreventClose(bool prevent) { _preventClose = prevent; }
     bool isPreventClose() const { return _preventClose; }
+    // Whether a hidden window can be brought back (a tray icon to click). While it says no,
+    // a prevented close minimises the window instead of hiding it out of reach.
+    void setHiddenWindowReachable(std::function<bool()> reachable)
+    {
+        _hiddenWindowReachable = std::move(reachable);
+    }
 
     void showAndFocus();
     // Waits until the window has been shown once, then restores, shows and focuses it.
@@ -46,11 +54,15 @@ signals:
     void framePainted(quint64 frame);
     // Emitted when the window really closed (close prevention off); the program then ends.
     void closed();
+    // Emitted once, when the window comes back after the first close that minimised it for
+    // want of a way back from hidden: the moment to say why it did not disappear.
+    void restoredAfterMinimisingClose();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     bool event(QEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     void onWindowClose(QCloseEvent* event);
@@ -59,6 +71,9 @@ private:
     Navigator* _navigator;
     bool _ready = false;
     bool _preventClose = false;
+    std::function<bool()> _hiddenWindowReachable;
+    enum class MinimisingCloseNotice { notYet, pending, given } _minimisingCloseNotice =
+        MinimisingCloseNotice::notYet;
     quint64 _paintedFrames = 0;
     bool _frameNoticePending = false;
     QPromise<void> _firstFrame;

@@ -42,6 +42,7 @@ QString resourcePath(QuelmIconName name)
     case QuelmIconName::menu: return file("menu");
     case QuelmIconName::person: return file("person");
     case QuelmIconName::school: return file("school");
+    case QuelmIconName::schoolFilled: return file("school_filled");
     case QuelmIconName::search: return file("search");
     case QuelmIconName::settings: return file("settings");
     case QuelmIconName::textFields: return file("text_fields");

@@ -28,6 +28,7 @@ enum class QuelmIconName {
     menu,
     person,
     school,
+    schoolFilled, // the selected form of school
     search,
     settings,
     textFields,

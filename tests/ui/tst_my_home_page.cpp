@@ -154,8 +154,7 @@ private slots:
             QSKIP("handing a folder to another user needs root");
 
         QVERIFY(f.hotkeys->press(QStringLiteral("captureAndTranslate")));
-        QTRY_VERIFY(f.state().statusText.startsWith(QStringLiteral("出错: ")));
-        QVERIFY(f.state().statusText.contains(QStringLiteral("belongs to another user")));
+        QTRY_VERIFY(f.state().statusText.startsWith(QStringLiteral("出错: 截图文件夹不是你独有的")));
         QVERIFY(f.capture->requestedPaths.isEmpty());
         QVERIFY(f.window.isVisible());
         QVERIFY(QDir().rmdir(folder));

@@ -36,6 +36,19 @@ private slots:
         emit tray.menuItemClicked(QStringLiteral("exit_app"));
         QCOMPARE(closed.size(), 1);
     }
+
+    void closingWithoutATrayMinimises()
+    {
+        FakeTrayIcon tray;
+        tray.available = false;
+        MainWindow window;
+        window.show();
+        installTrayMenu(tray, window);
+
+        window.close();
+        QVERIFY(window.isVisible());
+        QVERIFY(window.isMinimized());
+    }
 };
 
 QTEST_MAIN(TestTrayMenu)

@@ -75,3 +75,8 @@ QString CaptureTexts::captureError(const QString& error) const
 {
     return pick(u"Error: "_s + error, u"出错: "_s + error);
 }
+QString CaptureTexts::screenshotFolderRefused(const QString& folder) const
+{
+    return pick(u"The screenshot folder is not private to you, so nothing was captured: "_s + folder,
+                u"截图文件夹不是你独有的，未进行截图："_s + folder);
+}

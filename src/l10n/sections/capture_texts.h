@@ -25,4 +25,5 @@ public:
     QString translationFailed(const QString& error) const;
     QString requestFailed(const QString& error) const;
     QString captureError(const QString& error) const;
+    QString screenshotFolderRefused(const QString& folder) const;
 };

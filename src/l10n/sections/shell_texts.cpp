@@ -24,6 +24,11 @@ QString ShellTexts::gotIt() const
 {
     return pick(u"Got it"_s, u"知道了"_s);
 }
+QString ShellTexts::minimisedWithoutTray() const
+{
+    return pick(u"This desktop has no tray, so closing the window minimises it. The shortcuts keep working."_s,
+                u"当前桌面没有系统托盘，关闭窗口时会将其最小化，快捷键仍可使用。"_s);
+}
 QString ShellTexts::screenshotShortcutLabel(const QString& shortcut) const
 {
     return pick(u"Screenshot shortcut: "_s + shortcut, u"截图快捷键："_s + shortcut);

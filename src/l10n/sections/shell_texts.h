@@ -12,6 +12,7 @@ public:
     QString onboardingTitle() const;
     QString onboardingBody() const;
     QString gotIt() const;
+    QString minimisedWithoutTray() const;
     QString screenshotShortcutLabel(const QString& shortcut) const;
     QString back() const;
     QString showWindow() const;

@@ -239,8 +239,7 @@ QCoro::Task<> MyHomePage::_captureScreen(quint64 press)
         co_await QCoro::sleepFor(hideBeforeCapture);
         if (!self)
             co_return;
-        // A folder that is not the user's own fails the capture with the folder's reason.
-        const QString folder = ensurePrivateFolder(screenshotFolderPath());
+        const QString folder = _privateScreenshotFolder();
         _imagePath = QDir(folder).filePath(
             QStringLiteral("screenshot-%1.png").arg(QDateTime::currentMSecsSinceEpoch()));
         const CaptureResult capture = co_await _context.regionCapture().captureRegion(*_imagePath);
@@ -274,6 +273,17 @@ QCoro::Task<> MyHomePage::_captureScreen(quint64 press)
     }
 }
 
+QString MyHomePage::_privateScreenshotFolder() const
+{
+    const QString folder = screenshotFolderPath();
+    try {
+        return ensurePrivateFolder(folder);
+    } catch (const ScreenshotFolderError& error) {
+        debugLog(QStringLiteral("Screenshot folder refused: ") + QString::fromUtf8(error.what()));
+        throw std::runtime_error(
+            AppLocalizations::of(*this).screenshotFolderRefused(folder).toStdString());
+    }
+}
 
 QCoro::Task<> MyHomePage::_translateText(QString text, quint64 press)
 {

@@ -59,6 +59,8 @@ private:
                                   const std::optional<QString>& imagePath = std::nullopt);
     void _saveHistory(const QString& imagePath, const TranslationResult& result);
     void _keepSupersededResult(const TranslationResult& result, const QString& imagePath);
+    // The screenshot folder, made private; throws a failure worded for the user.
+    QString _privateScreenshotFolder() const;
     QCoro::Task<> _showLoginPrompt();
     void _showTopupPrompt(const TranslationResult& result);
 
