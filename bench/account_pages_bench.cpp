@@ -101,6 +101,8 @@ int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
     installQuelmTheme();
+    // The app root gives the window the market's language; this build is the US market.
+    QLocale::setDefault(QLocale(QStringLiteral("en")));
     const int opens = argc > 1 ? std::max(1, atoi(argv[1])) : 15;
 
     TestHttpServer server;
