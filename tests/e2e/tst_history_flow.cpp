@@ -111,7 +111,7 @@ struct Session {
         drawer->slide().setCurrentTime(TranslateDrawer::slideMs);
         QTest::mouseClick(drawer->item(entry), Qt::LeftButton);
         Page* opened = nullptr;
-        [&] { QTRY_VERIFY_WITH_TIMEOUT(opened = qobject_cast<Page*>(topPage()), 5000); }();
+        [&] { QTRY_VERIFY_WITH_TIMEOUT((opened = qobject_cast<Page*>(topPage())), 5000); }();
         return opened;
     }
 
@@ -176,13 +176,13 @@ private slots:
 
         clickRow(*history, 0);
         HistoryDetailPage* detail = nullptr;
-        QTRY_VERIFY(detail = qobject_cast<HistoryDetailPage*>(session.topPage()));
+        QTRY_VERIFY((detail = qobject_cast<HistoryDetailPage*>(session.topPage())));
         QVERIFY(detail->imagePreview());
         QTRY_VERIFY_WITH_TIMEOUT(detail->imagePreview()->isLoaded(), 10000);
         QVERIFY(!detail->imagePreview()->image().isNull());
         QTest::mouseClick(detail->imagePreview(), Qt::LeftButton);
         FullScreenImage* viewer = nullptr;
-        QTRY_VERIFY(viewer = qobject_cast<FullScreenImage*>(session.topPage()));
+        QTRY_VERIFY((viewer = qobject_cast<FullScreenImage*>(session.topPage())));
         QCOMPARE(viewer->transitionKey(), u"cloud_image_"_s);
         QTRY_VERIFY(viewer->hasFocus());
         QTest::keyClick(viewer, Qt::Key_Escape);

@@ -14,6 +14,7 @@
 #include "widgets/list_status_stack.h"
 
 #include <QFile>
+#include <functional>
 #include <QImage>
 #include <QLineEdit>
 #include <QListView>

@@ -4,6 +4,8 @@
 #include "services/history/history_item.h"
 #include "services/translate/translation_result.h"
 
+#include <QCoro/QCoroTask>
+
 #include <QUrl>
 #include <QWidget>
 
