@@ -2,6 +2,8 @@
 
 #include "theme/quelm_icons.h"
 
+#include <QHash>
+
 namespace {
 
 QString resourcePath(QuelmListIcon name)
@@ -19,5 +21,11 @@ QString resourcePath(QuelmListIcon name)
 
 QIcon quelmListIcon(QuelmListIcon name, const QColor& color)
 {
-    return quelmTintedIcon(QIcon(resourcePath(name)), color);
+    // One icon per artwork and colour: list rows paint them on every frame, and a tinted copy
+    // finds its pixmaps in the cache only while its source stays the same.
+    static QHash<std::pair<int, QRgb>, QIcon> icons;
+    QIcon& icon = icons[{int(name), color.rgba()}];
+    if (icon.isNull())
+        icon = quelmTintedIcon(QIcon(resourcePath(name)), color);
+    return icon;
 }

@@ -145,6 +145,8 @@ class TestHistoryFlow : public QObject {
     Q_OBJECT
 
 private slots:
+    void initTestCase() { QLocale::setDefault(QLocale(u"zh"_s)); }
+
     // One session for the whole flow: translations, the history list and its detail with the
     // image viewer, then the vocabulary book.
     void translationsShowInHistoryAndSavedWordsInTheBook()

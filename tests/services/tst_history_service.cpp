@@ -100,17 +100,17 @@ private slots:
                 {"id":1,"created_at":"2024-02-01T08:00:00.250"}])")));
         const CloudHistoryPage result = awaitTask(fixture.service.getCloudHistories({}));
         QCOMPARE(result.records.size(), 2);
-        QCOMPARE(result.total, Json(35));
-        QCOMPARE(result.page, Json(1));
+        QVERIFY(result.total == Json(35));
+        QVERIFY(result.page == Json(1));
         const CloudHistoryItem& first = result.records[0];
         QCOMPARE(first.image(), std::optional<QString>(QStringLiteral("/media/a.png")));
-        QCOMPARE(first.result()["words"][0]["original"], Json("hi"));
+        QVERIFY(first.result()["words"][0]["original"] == Json("hi"));
         QCOMPARE(first.createdAt().timeSpec(), Qt::LocalTime);
         QCOMPARE(first.createdAt().toUTC(),
                  QDateTime(QDate(2024, 3, 1), QTime(12, 30), Qt::UTC));
         const CloudHistoryItem& second = result.records[1];
         QVERIFY(!second.image());
-        QCOMPARE(second.result(), Json::object());
+        QVERIFY(second.result() == Json::object());
     }
 
     void failuresCarryTheirMessage_data()

@@ -86,7 +86,7 @@ private slots:
         QCOMPARE(sent.queryItemValue(QStringLiteral("page")), QStringLiteral("1"));
         QCOMPARE(sent.queryItemValue(QStringLiteral("size")), QStringLiteral("20"));
         QCOMPARE(sent.queryItemValue(QStringLiteral("sort")), QStringLiteral("time"));
-        QCOMPARE(page.total, Json(25));
+        QVERIFY(page.total == Json(25));
         QCOMPARE(page.records.size(), 2);
         const CloudVocabItem& apple = page.records[0];
         QCOMPARE(apple.id(), 7);
@@ -156,7 +156,7 @@ private slots:
         awaitTask(fixture.service.removeVocab(42));
         const auto requests = fixture.server.requests("POST", removePath);
         QCOMPARE(requests.size(), 1);
-        QCOMPARE(Json::parse(requests[0].body.toStdString()), Json({{"id", 42}}));
+        QVERIFY(Json::parse(requests[0].body.toStdString()) == Json({{"id", 42}}));
     }
 };
 

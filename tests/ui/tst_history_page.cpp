@@ -50,11 +50,10 @@ struct Fixture : PageTestWindow {
         awaitTask(database.insertHistory(HistoryItem(std::nullopt, image, json, time)));
     }
 
-    HistoryPage* openPage()
+    void openPage()
     {
         page = open(new HistoryPage(context, origin));
         QTRY_VERIFY(!page->isLoading());
-        return page;
     }
 
     QString title() const { return page->findChild<QuelmAppBar*>()->title(); }
@@ -107,6 +106,8 @@ class TestHistoryPage : public QObject {
     Q_OBJECT
 
 private slots:
+    void initTestCase() { QLocale::setDefault(QLocale(u"zh"_s)); }
+
     void signedOutSearchFiltersTheLocalHistory_data()
     {
         QTest::addColumn<QString>("query");
@@ -138,7 +139,8 @@ private slots:
         for (int row = 0; row < fixture.page->model().rowCount(); ++row) {
             const TranslationResult result = TranslationResult::fromJson(
                 Json::parse(fixture.page->model().localAt(row).translationJsonUtf8().toStdString()));
-            shown << (result.words() ? result.words()->value(0).original() : u"(no words)"_s);
+            const bool hasWords = result.words() && !result.words()->isEmpty();
+            shown << (hasWords ? result.words()->first().original() : u"(no words)"_s);
         }
         QCOMPARE(shown, originals);
         QCOMPARE(fixture.page->body().shown() == ListStatusStack::Shown::notice, originals.isEmpty());

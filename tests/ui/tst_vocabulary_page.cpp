@@ -36,11 +36,10 @@ struct Fixture : PageTestWindow {
     {
     }
 
-    VocabularyPage* openPage()
+    void openPage()
     {
         page = open(new VocabularyPage(context));
         QTRY_VERIFY(!page->isLoading());
-        return page;
     }
 
     QString snackBarText() const
@@ -66,6 +65,8 @@ class TestVocabularyPage : public QObject {
     Q_OBJECT
 
 private slots:
+    void initTestCase() { QLocale::setDefault(QLocale(u"zh"_s)); }
+
     void signedOutAsksToSignInAndReportsTheFailedLoad()
     {
         Fixture fixture(false);
@@ -118,8 +119,8 @@ private slots:
         }
         QTest::mouseClick(apple->deleteButton(), Qt::LeftButton);
         QTRY_COMPARE(fixture.shownWords(), QStringList{u"pear"_s});
-        QCOMPARE(Json::parse(fixture.server.requests("POST", removePath).at(0).body.toStdString()),
-                 Json({{"id", 1}}));
+        QVERIFY(Json::parse(fixture.server.requests("POST", removePath).at(0).body.toStdString())
+                == Json({{"id", 1}}));
     }
 
     void failedDeletionKeepsTheList()

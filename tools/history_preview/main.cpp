@@ -1,4 +1,5 @@
 #include "app/app_context.h"
+#include "config/market_config.h"
 #include "fake_platform_services.h"
 #include "memory_token_store.h"
 #include "navigation/navigator.h"
@@ -29,7 +30,7 @@ using namespace std::chrono_literals;
 
 namespace {
 
-// history_preview OUT_DIR [--zh|--en]
+// history_preview_cn|history_preview_us OUT_DIR
 // Writes history-*.png, detail-*.png, viewer.png and vocabulary-*.png into OUT_DIR.
 
 const QByteArray cloudHistory = R"({"code":200,"data":{"total":2,"page":1,"records":[
@@ -147,10 +148,9 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     installQuelmTheme();
     const QStringList arguments = QApplication::arguments();
-    QLocale::setDefault(QLocale(arguments.contains(QStringLiteral("--en")) ? QStringLiteral("en")
-                                                                            : QStringLiteral("zh")));
+    QLocale::setDefault(QLocale(MarketConfig::locale()));
     if (arguments.size() < 2) {
-        std::fputs("usage: history_preview OUT_DIR [--zh|--en]\n", stderr);
+        std::fputs("usage: history_preview_cn|history_preview_us OUT_DIR\n", stderr);
         return 2;
     }
     QDir().mkpath(arguments[1]);

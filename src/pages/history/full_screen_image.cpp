@@ -133,6 +133,8 @@ void FullScreenImage::mouseDoubleClickEvent(QMouseEvent* event)
 {
     if (event->button() != Qt::LeftButton)
         return;
+    // The second press of the double tap is where the user points.
+    _doubleTapPosition = event->position();
     if (const std::optional<QTransform> target = _zoom.doubleTapTarget(_doubleTapPosition))
         _animateTo(*target);
 }
