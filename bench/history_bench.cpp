@@ -109,6 +109,8 @@ Timing median(std::vector<Timing> values)
 }
 
 
+using ::report;
+
 void report(const char* name, const Timing& timing, double target)
 {
     std::printf("%-44s %10.3f ms   (target <= %g ms) %s   cpu %.3f ms\n", name, timing.wallMs,

@@ -24,6 +24,7 @@
 #include "services/net/api_client.h"
 #include "shell/main_window.h"
 #include "temp_home.h"
+#include "theme/quelm_icon_button.h"
 #include "theme/quelm_snack_bar.h"
 
 #include <QLineEdit>
