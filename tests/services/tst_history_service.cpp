@@ -3,7 +3,7 @@
 #include "services/auth/token_store.h"
 #include "services/history/history_service.h"
 #include "services/net/api_client.h"
-#include "services/net/service_failure.h"
+#include "service_failure_message.h"
 #include "test_http_server.h"
 #include "test_jwt.h"
 
@@ -28,15 +28,7 @@ struct Fixture {
         }
     }
 
-    QString failureOf(const QString& query = {})
-    {
-        try {
-            awaitTask(service.getCloudHistories(query));
-        } catch (const ServiceFailure& failure) {
-            return failure.message();
-        }
-        return QStringLiteral("(no failure)");
-    }
+    QString failureOf() { return serviceFailureMessage(service.getCloudHistories({})); }
 
     TestHttpServer server;
     MemoryTokenStore store;

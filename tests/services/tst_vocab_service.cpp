@@ -2,7 +2,7 @@
 #include "memory_token_store.h"
 #include "services/auth/token_store.h"
 #include "services/net/api_client.h"
-#include "services/net/service_failure.h"
+#include "service_failure_message.h"
 #include "services/vocabulary/vocab_service.h"
 #include "test_http_server.h"
 #include "test_jwt.h"
@@ -29,16 +29,6 @@ struct Fixture {
                            : QString());
     }
 
-    template <typename T> QString failureOf(QCoro::Task<T> task)
-    {
-        try {
-            awaitTask(std::move(task));
-        } catch (const ServiceFailure& failure) {
-            return failure.message();
-        }
-        return QStringLiteral("(no failure)");
-    }
-
     TestHttpServer server;
     MemoryTokenStore store;
     ApiClient client;
@@ -59,8 +49,8 @@ private slots:
     void signedOutFailsBeforeAnyRequest()
     {
         Fixture fixture(false);
-        QCOMPARE(fixture.failureOf(fixture.service.getVocabList()), QStringLiteral("Not logged in"));
-        QCOMPARE(fixture.failureOf(fixture.service.removeVocab(3)), QStringLiteral("Not logged in"));
+        QCOMPARE(serviceFailureMessage(fixture.service.getVocabList()), QStringLiteral("Not logged in"));
+        QCOMPARE(serviceFailureMessage(fixture.service.removeVocab(3)), QStringLiteral("Not logged in"));
         QVERIFY(fixture.server.requests().isEmpty());
     }
 
@@ -117,7 +107,7 @@ private slots:
         QFETCH(QByteArray, body);
         Fixture fixture;
         fixture.server.answer("GET", listPath, TestHttpServer::json(body));
-        QVERIFY(fixture.failureOf(fixture.service.getVocabList()) != QStringLiteral("(no failure)"));
+        QVERIFY(serviceFailureMessage(fixture.service.getVocabList()) != QStringLiteral("(no failure)"));
     }
 
     void failuresCarryTheirMessage_data()
@@ -145,8 +135,8 @@ private slots:
         Fixture fixture;
         fixture.server.answer("GET", listPath, answer);
         fixture.server.answer("POST", removePath, answer);
-        QCOMPARE(fixture.failureOf(fixture.service.getVocabList()), listMessage);
-        QCOMPARE(fixture.failureOf(fixture.service.removeVocab(9)), removeMessage);
+        QCOMPARE(serviceFailureMessage(fixture.service.getVocabList()), listMessage);
+        QCOMPARE(serviceFailureMessage(fixture.service.removeVocab(9)), removeMessage);
     }
 
     void removeSendsTheId()
