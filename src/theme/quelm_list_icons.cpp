@@ -1,6 +1,7 @@
 #include "theme/quelm_list_icons.h"
 
 #include "theme/quelm_icons.h"
+#include "theme/quelm_palette.h"
 
 #include <QHash>
 
@@ -28,4 +29,9 @@ QIcon quelmListIcon(QuelmListIcon name, const QColor& color)
     if (icon.isNull())
         icon = quelmTintedIcon(QIcon(resourcePath(name)), color);
     return icon;
+}
+
+QIcon quelmListIcon(QuelmListIcon name)
+{
+    return quelmListIcon(name, quelmColor(QuelmPalette::heading));
 }

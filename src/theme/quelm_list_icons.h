@@ -8,3 +8,5 @@
 enum class QuelmListIcon { deleteItem, refresh, image, brokenImage };
 
 QIcon quelmListIcon(QuelmListIcon name, const QColor& color);
+// `name` for a block that draws its icons in a colour of its own (icon buttons).
+QIcon quelmListIcon(QuelmListIcon name);

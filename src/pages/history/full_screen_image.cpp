@@ -38,7 +38,7 @@ FullScreenImage::FullScreenImage(QImage image, QString transitionKey, QWidget* p
     , _image(QPixmap::fromImage(std::move(image)))
     , _transitionKey(std::move(transitionKey))
     , _bar(new ViewerBar(this))
-    , _back(new QuelmIconButton(quelmIcon(QuelmIconName::arrowBack, Qt::black), QString(), _bar))
+    , _back(new QuelmIconButton(quelmIcon(QuelmIconName::arrowBack), QString(), _bar))
 {
     setObjectName(_transitionKey);
     setFocusPolicy(Qt::StrongFocus);

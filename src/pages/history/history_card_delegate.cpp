@@ -120,7 +120,7 @@ void HistoryCardDelegate::paint(QPainter* painter, const QStyleOptionViewItem& o
         quelmIcon(QuelmIconName::chevronRight, quelmColor(QuelmPalette::muted))
             .paint(painter, centred(trailing, trailingIcon));
     } else {
-        quelmListIcon(QuelmListIcon::deleteItem, quelmColor(QuelmPalette::red))
+        quelmListIcon(QuelmListIcon::deleteItem, quelmColor(QuelmPalette::error))
             .paint(painter, centred(trailing, trailingIcon));
     }
 

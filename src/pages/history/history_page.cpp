@@ -44,14 +44,14 @@ HistoryPage::HistoryPage(AppContext& context, QString serverOrigin, QWidget* par
     , _list(new QListView)
 {
     const AppLocalizations& texts = AppLocalizations::of(*this);
-    auto* refresh = new QuelmIconButton(quelmListIcon(QuelmListIcon::refresh, Qt::black), QString());
+    auto* refresh = new QuelmIconButton(quelmListIcon(QuelmListIcon::refresh), QString());
     refresh->setObjectName(QStringLiteral("refreshButton"));
     connect(refresh, &QAbstractButton::clicked, this, &HistoryPage::reload);
     _appBar = quelmAppBar(texts.localTranslationHistory(), {refresh});
 
     _search->setObjectName(QStringLiteral("searchField"));
     _clearAction = quelmInputDecoration(_search, texts.searchHistoryHint(),
-                                        quelmIcon(QuelmIconName::search, Qt::black),
+                                        quelmIcon(QuelmIconName::search),
                                         quelmIcon(QuelmIconName::close, quelmColor(QuelmPalette::muted)));
     _clearAction->setVisible(false);
     connect(_clearAction, &QAction::triggered, this, &HistoryPage::_clearSearch);

@@ -21,14 +21,14 @@ bool hasText(const std::optional<QString>& text)
 
 VocabCard::VocabCard(const CloudVocabItem& entry, const QString& phoneticScheme, QWidget* parent)
     : QuelmCard(nullptr, parent)
-    , _speak(new QuelmIconButton(quelmIcon(QuelmIconName::volume, Qt::black), QString()))
-    , _delete(new QuelmIconButton(quelmListIcon(QuelmListIcon::deleteItem, Qt::black),
+    , _speak(new QuelmIconButton(quelmIcon(QuelmIconName::volume), QString()))
+    , _delete(new QuelmIconButton(quelmListIcon(QuelmListIcon::deleteItem),
                                   AppLocalizations::of(*this).deleteTooltip()))
 {
     _speak->setObjectName(QStringLiteral("speakButton"));
     _speak->setColor(quelmColor(QuelmPalette::primary));
     _delete->setObjectName(QStringLiteral("deleteButton"));
-    _delete->setColor(quelmColor(QuelmPalette::red));
+    _delete->setColor(quelmColor(QuelmPalette::error));
     const QString word = entry.word();
     const qint64 id = entry.id();
     connect(_speak, &QAbstractButton::clicked, this, [this, word] { emit speakRequested(word); });
@@ -80,7 +80,7 @@ QWidget* VocabCard::_buildTexts(const CloudVocabItem& entry, const QString& phon
     }
     if (entry.reviewStage() > 0) {
         auto* badge = new QuelmTag(texts.reviewStage(int(entry.reviewStage())),
-                                   quelmColor(QuelmPalette::green));
+                                   quelmColor(QuelmPalette::positive));
         badge->setObjectName(QStringLiteral("reviewStage"));
         column->addWidget(badge, 0, Qt::AlignLeft);
     }

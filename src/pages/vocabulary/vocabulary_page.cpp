@@ -26,7 +26,7 @@ VocabularyPage::VocabularyPage(AppContext& context, QWidget* parent)
     : QWidget(parent)
     , _context(context)
     , _service(context.apiClient())
-    , _refresh(new QuelmIconButton(quelmListIcon(QuelmListIcon::refresh, Qt::black), QString()))
+    , _refresh(new QuelmIconButton(quelmListIcon(QuelmListIcon::refresh), QString()))
     , _cardHolder(new QWidget)
     , _cardColumn(new QVBoxLayout(_cardHolder))
 {
