@@ -1,6 +1,9 @@
 // Measures the local history with a large store and the translation record with a large
 // answer, and prints each figure beside its target:
 //   history_bench [ENTRIES [WORDS]]     defaults: 10000 entries of 30 words
+#include "history_samples.h"
+#include "bench_report.h"
+#include "measured_application.h"
 #include "services/translate/translation_result.h"
 #include "services/history/database_service.h"
 #include "services/history/history_filter.h"
@@ -54,69 +57,15 @@ private:
     qint64 _worstNs = 0;
 };
 
-// Times every event the UI thread handles: the longest one is the longest our own code held
-// the thread, without the scheduler's noise that the timer lateness above also contains.
-class MeasuredApplication : public QCoreApplication {
-public:
-    using QCoreApplication::QCoreApplication;
-
-    // Counts the events that start from now on, not the one running.
-    void startMeasuring()
-    {
-        _longestNs = 0;
-        _firstMeasured = _lastStarted + 1;
-    }
-    double longestEventMs() const { return double(_longestNs) / 1e6; }
-
-    bool notify(QObject* receiver, QEvent* event) override
-    {
-        // Nested deliveries are part of the outer event's time.
-        if (_nested || QThread::currentThread() != thread())
-            return QCoreApplication::notify(receiver, event);
-        const quint64 serial = ++_lastStarted;
-        _nested = true;
-        const auto leave = qScopeGuard([this] { _nested = false; });
-        QElapsedTimer clock;
-        clock.start();
-        const bool handled = QCoreApplication::notify(receiver, event);
-        if (serial >= _firstMeasured)
-            _longestNs = std::max(_longestNs, clock.nsecsElapsed());
-        return handled;
-    }
-
-private:
-    bool _nested = false;
-    quint64 _lastStarted = 0;
-    quint64 _firstMeasured = std::numeric_limits<quint64>::max();
-    qint64 _longestNs = 0;
-};
-
-MeasuredApplication& measuredApp()
+MeasuredApplication<QCoreApplication>& measuredApp()
 {
-    return *static_cast<MeasuredApplication*>(QCoreApplication::instance());
+    return *static_cast<MeasuredApplication<QCoreApplication>*>(QCoreApplication::instance());
 }
 
 // Lets the event that resumed the caller finish, so the meter counts it too.
 QCoro::Task<> untilEventDone()
 {
     co_await QCoro::sleepFor(std::chrono::milliseconds(0));
-}
-
-const char* const sampleWords[] = {"apple",   "river",    "Mountain", "quickly", "translate",
-                                   "look up", "Ä-umlaut", "sunshine", "library", "journey"};
-
-TranslationResult makeResult(int entry, int wordCount)
-{
-    QList<TranslationWord> words;
-    for (int w = 0; w < wordCount; ++w) {
-        const QString original =
-            QString::fromUtf8(sampleWords[(entry + w) % 10]) + QString::number(entry % 997);
-        words.append(TranslationWord(original, QStringLiteral("翻译%1").arg(w),
-                                     QStringLiteral("ˈfəʊ.nə.tɪk"), QStringLiteral("n."),
-                                     QStringLiteral("An example sentence for %1.").arg(original),
-                                     w % 7 == 0));
-    }
-    return TranslationResult(200, QStringLiteral("ok"), words);
 }
 
 // Wall time, and the process's CPU time beside it: on a machine shared with other work the
@@ -159,11 +108,8 @@ Timing median(std::vector<Timing> values)
     return values[values.size() / 2];
 }
 
-void report(const char* name, double value, double target)
-{
-    std::printf("%-44s %10.3f ms   (target <= %g ms) %s\n", name, value, target,
-                value <= target ? "ok" : "OVER");
-}
+
+using ::report;
 
 void report(const char* name, const Timing& timing, double target)
 {
@@ -179,7 +125,7 @@ QCoro::Task<> measureHistory(int entryCount, int wordCount)
 
     std::vector<QString> jsons;
     for (int entry = 0; entry < entryCount; ++entry)
-        jsons.push_back(makeResult(entry, wordCount).toStoredJsonText());
+        jsons.push_back(sampleTranslation(entry, wordCount).toStoredJsonText());
     std::printf("history: %d entries of %d words, %.1f KB of JSON each\n", entryCount, wordCount,
                 double(jsons.front().toUtf8().size()) / 1024);
 
@@ -243,7 +189,7 @@ QCoro::Task<> measureHistory(int entryCount, int wordCount)
 
 void measureParsing(int wordCount)
 {
-    const QByteArray answer = makeResult(1, wordCount).toStoredJsonText().toUtf8();
+    const QByteArray answer = sampleTranslation(1, wordCount).toStoredJsonText().toUtf8();
     std::vector<Timing> runs;
     for (int run = 0; run < 21; ++run) {
         runs.push_back(timingOf([&] {
@@ -276,7 +222,7 @@ QCoro::Task<> runBench(int entryCount, int wordCount)
 
 int main(int argc, char* argv[])
 {
-    MeasuredApplication app(argc, argv);
+    MeasuredApplication<QCoreApplication> app(argc, argv);
     const QStringList arguments = QCoreApplication::arguments();
     const int entryCount = arguments.size() > 1 ? arguments[1].toInt() : 10000;
     const int wordCount = arguments.size() > 2 ? arguments[2].toInt() : 30;

@@ -1,12 +1,15 @@
 #include "app/routes.h"
 
 #include "app/app_context.h"
+#include "config/app_config.h"
 #include "l10n/app_localizations.h"
 #include "pages/about/about_page.h"
 #include "pages/account/email_login_page.h"
 #include "pages/account/profile_page.h"
 #include "pages/billing/subscription_info_page.h"
 #include "pages/credits/credit_ledger_page.h"
+#include "pages/history/history_page.h"
+#include "pages/vocabulary/vocabulary_page.h"
 #include "shell/main_window.h"
 #include "shell/placeholder_page.h"
 
@@ -48,12 +51,12 @@ QWidget* dictionary(AppContext& context)
 
 QWidget* history(AppContext& context)
 {
-    return new PlaceholderPage(texts(context).localTranslationHistory());
+    return new HistoryPage(context, AppConfig::instance().serverOrigin());
 }
 
 QWidget* vocabulary(AppContext& context)
 {
-    return new PlaceholderPage(texts(context).vocabulary());
+    return new VocabularyPage(context);
 }
 
 QWidget* settings(AppContext& context)

@@ -60,4 +60,36 @@ QString text(const Json& object, const char* key, const QString& fallback)
     return value ? jsonTextForm(*value) : fallback;
 }
 
+std::optional<QString> string(const Json& object, const char* key)
+{
+    const Json* value = member(object, key);
+    if (!value)
+        return std::nullopt;
+    if (!value->is_string())
+        wrongType(key, "a text");
+    return QString::fromStdString(value->get_ref<const std::string&>());
+}
+
+const Json& objectMember(const Json& object, const char* key)
+{
+    static const Json emptyObject = Json::object();
+    const Json* value = member(object, key);
+    if (!value)
+        return emptyObject;
+    if (!value->is_object())
+        wrongType(key, "a JSON object");
+    return *value;
+}
+
+const Json& list(const Json& object, const char* key)
+{
+    static const Json emptyList = Json::array();
+    const Json* value = member(object, key);
+    if (!value)
+        return emptyList;
+    if (!value->is_array())
+        wrongType(key, "a list");
+    return *value;
+}
+
 } // namespace JsonFields

@@ -4,6 +4,8 @@
 
 #include <QString>
 
+#include <optional>
+
 #include <stdexcept>
 
 // A record met a value of the wrong JSON type: the whole answer it came in is unusable.
@@ -24,5 +26,11 @@ qint64 integer(const Json& object, const char* key, qint64 fallback);
 double real(const Json& object, const char* key, double fallback);
 // The text form of whatever value stands there.
 QString text(const Json& object, const char* key, const QString& fallback);
+// Only a JSON string counts; absent when the key is missing or null.
+std::optional<QString> string(const Json& object, const char* key);
+// The member as a JSON object; an empty object when the key is missing or null.
+const Json& objectMember(const Json& object, const char* key);
+// The member as a JSON list; an empty list when the key is missing or null.
+const Json& list(const Json& object, const char* key);
 
 } // namespace JsonFields

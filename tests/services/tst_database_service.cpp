@@ -124,7 +124,13 @@ private:
     QString _path;
 
 private slots:
-    void init() { _path = _dir.filePath(QStringLiteral("%1.db").arg(QTest::currentTestFunction())); }
+    void init()
+    {
+        const char* row = QTest::currentDataTag();
+        _path = _dir.filePath(QStringLiteral("%1-%2.db")
+                                  .arg(QLatin1String(QTest::currentTestFunction()),
+                                       QLatin1String(row ? row : "")));
+    }
 
     void firstStartCreatesBothTables()
     {
@@ -189,7 +195,7 @@ private slots:
         QCOMPARE(raw.value(QStringLiteral("SELECT count(*) FROM history")).toInt(), 2);
     }
 
-    void newerFileKeepsItsTables()
+    void newerFileKeepsItsTablesAndVersion()
     {
         {
             RawDatabase raw(_path);
@@ -210,7 +216,9 @@ private slots:
         }
         RawDatabase raw(_path);
         QCOMPARE(raw.tables(), (QStringList{QStringLiteral("history"), QStringLiteral("notes")}));
-        QCOMPARE(raw.value(QStringLiteral("PRAGMA user_version")).toInt(), 2);
+        QCOMPARE(raw.value(QStringLiteral("PRAGMA user_version")).toInt(), 5);
+        QCOMPARE(raw.value(QStringLiteral("SELECT tag FROM history WHERE id = 7")).toString(),
+                 QStringLiteral("x"));
     }
 
     void corruptFileIsReportedAndLeftAlone()
@@ -234,18 +242,36 @@ private slots:
         QCOMPARE(fileBytes(_path), garbage);
     }
 
-    void unreadableRowFailsTheListing()
+    void unreadableRowIsSkippedAndTheOthersListed_data()
     {
+        QTest::addColumn<QString>("badRow");
+        QTest::newRow("unreadable time") << "(2, '', '{}', 'last tuesday')";
+        QTest::newRow("null json") << "(2, '', NULL, '2023-05-02T10:00:00.000')";
+        QTest::newRow("null image path") << "(2, NULL, '{}', '2023-05-02T10:00:00.000')";
+        QTest::newRow("null time") << "(2, '', '{}', NULL)";
+    }
+    void unreadableRowIsSkippedAndTheOthersListed()
+    {
+        QFETCH(QString, badRow);
         {
             DatabaseService service(_path);
             awaitWithWatchdog(service.database());
         }
         {
             RawDatabase raw(_path);
-            raw.exec(QStringLiteral("INSERT INTO history VALUES (NULL, '', '{}', 'last tuesday')"));
+            raw.exec(QStringLiteral("INSERT INTO history VALUES (1, '', 'older', "
+                                    "'2023-05-01T10:00:00.000')"));
+            raw.exec(QStringLiteral("INSERT INTO history VALUES ") + badRow);
+            raw.exec(QStringLiteral("INSERT INTO history VALUES (3, '', 'newer', "
+                                    "'2023-05-03T10:00:00.000')"));
         }
         DatabaseService service(_path);
-        QVERIFY(failureOf<HistoryRowError>(service.getHistories()).contains(QLatin1String("last tuesday")));
+        QCOMPARE(jsonsOf(awaitWithWatchdog(service.getHistories())),
+                 (QStringList{QStringLiteral("newer"), QStringLiteral("older")}));
+        // The damaged row is still there: nothing the user did not delete is lost.
+        awaitWithWatchdog(service.deleteHistory(3));
+        QCOMPARE(jsonsOf(awaitWithWatchdog(service.getHistories())),
+                 (QStringList{QStringLiteral("older")}));
     }
 
     void newestFirstWithDistinctIds()

@@ -47,10 +47,11 @@ QList<WordCard*> ResultList::Group::cards() const
     return result;
 }
 
-ResultList::ResultList(QWidget* parent)
+ResultList::ResultList(QWidget* parent, WordCard::Actions actions)
     : QObject(parent)
     , _widget(new QWidget(parent))
     , _gap(new QWidget)
+    , _actions(actions)
 {
     const AppLocalizations& texts = AppLocalizations::of(*_widget);
     auto* column = new QVBoxLayout(_widget);
@@ -134,7 +135,7 @@ void ResultList::buildCards(int budget)
 
 void ResultList::buildCard(Group& group)
 {
-    auto* card = new WordCard(group.words[group.items.size()], group.phrases, _scheme);
+    auto* card = new WordCard(group.words[group.items.size()], group.phrases, _scheme, _actions);
     if (SplitButton* button = card->splitButton())
         button->setSplitState(splitStateOf(card->word().original, _beingSplit, _alreadySplit));
     connect(card, &WordCard::speakRequested, this, &ResultList::speakRequested);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "pages/translate/translate_page_view_state.h"
+#include "pages/translate/word_card.h"
 #include "theme/quelm_icons.h"
 
 #include <QList>
@@ -9,7 +10,6 @@
 
 class QVBoxLayout;
 class QWidget;
-class WordCard;
 
 // The word cards of a result under the heading "Translation": the phrases, then the single
 // words, each group under its own sub-heading. Setting the same words again keeps the cards
@@ -24,8 +24,9 @@ class ResultList : public QObject {
     Q_OBJECT
 
 public:
-    // The holder widget starts as a child of `parent`, until a layout takes it.
-    explicit ResultList(QWidget* parent);
+    // The holder widget starts as a child of `parent`, until a layout takes it. The cards
+    // carry `actions`.
+    explicit ResultList(QWidget* parent, WordCard::Actions actions = WordCard::Actions::saveAndSplit);
 
     QWidget* widget() const { return _widget; }
     void setWords(const WordGroups& groups, const QString& phoneticScheme);
@@ -65,6 +66,7 @@ private:
     Group _phrases;
     Group _words;
     QString _scheme;
+    WordCard::Actions _actions;
     QSet<QString> _beingSplit;
     QSet<QString> _alreadySplit;
     bool _buildScheduled = false;

@@ -62,20 +62,23 @@ QLabel* wrappedLabel(const QString& text, const QFont& font, QRgb color)
 } // namespace
 
 WordCard::WordCard(const WordViewModel& word, bool isPhrase, const QString& phoneticScheme,
-                   QWidget* parent)
+                   Actions actions, QWidget* parent)
     : QuelmCard(nullptr, parent)
     , _word(word)
 {
-    if (isPhrase) {
-        _splitButton = new SplitButton;
-        connect(_splitButton, &QAbstractButton::clicked, this,
-                [this] { emit splitRequested(_word); });
+    if (actions == Actions::saveAndSplit) {
+        if (isPhrase) {
+            _splitButton = new SplitButton;
+            connect(_splitButton, &QAbstractButton::clicked, this,
+                    [this] { emit splitRequested(_word); });
+        }
+        _saveButton = new QuelmIconButton(
+            quelmIcon(QuelmIconName::bookmark, quelmColor(QuelmPalette::primary)),
+            AppLocalizations::of(*this).saveToVocabulary());
+        _saveButton->setColor(quelmColor(QuelmPalette::primary));
+        connect(_saveButton, &QAbstractButton::clicked, this,
+                [this] { emit saveRequested(_word); });
     }
-    _saveButton = new QuelmIconButton(
-        quelmIcon(QuelmIconName::bookmark, quelmColor(QuelmPalette::primary)),
-        AppLocalizations::of(*this).saveToVocabulary());
-    _saveButton->setColor(quelmColor(QuelmPalette::primary));
-    connect(_saveButton, &QAbstractButton::clicked, this, [this] { emit saveRequested(_word); });
 
     auto* content = new QWidget;
     auto* column = new QVBoxLayout(content);
@@ -122,7 +125,8 @@ QWidget* WordCard::buildHeadline(const QString& phoneticScheme)
 
     if (_splitButton)
         row->addWidget(_splitButton, 0, Qt::AlignTop);
-    row->addWidget(_saveButton, 0, Qt::AlignTop);
+    if (_saveButton)
+        row->addWidget(_saveButton, 0, Qt::AlignTop);
     return headline;
 }
 

@@ -15,13 +15,18 @@ class WordCard : public QuelmCard {
     Q_OBJECT
 
 public:
+    // The buttons a card carries: on a fresh result a save button, and a split button on
+    // phrases; a past result's cards only read their word aloud.
+    enum class Actions { saveAndSplit, none };
+
     WordCard(const WordViewModel& word, bool isPhrase, const QString& phoneticScheme,
-             QWidget* parent = nullptr);
+             Actions actions = Actions::saveAndSplit, QWidget* parent = nullptr);
 
     const WordViewModel& word() const { return _word; }
     void setPhoneticScheme(const QString& scheme);
-    // Null for single words.
+    // Null for single words and cards without actions.
     SplitButton* splitButton() const { return _splitButton; }
+    // Null for cards without actions.
     QuelmIconButton* saveButton() const { return _saveButton; }
 
 signals:

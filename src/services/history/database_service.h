@@ -12,7 +12,7 @@
 
 // The only owner of the local history file. All its SQL runs on one worker thread with one
 // connection, so callers on the user-interface thread never wait on the disk; every operation
-// is awaited and fails with DatabaseError or HistoryRowError.
+// is awaited and fails with DatabaseError.
 class DatabaseService : public QObject {
     Q_OBJECT
 
@@ -33,7 +33,7 @@ public:
     // stays on the worker thread; later calls only confirm it is open.
     QCoro::Task<> database();
     QCoro::Task<> insertHistory(HistoryItem item);
-    // Every entry, newest first. One unreadable entry fails the whole listing.
+    // Every readable entry, newest first; an unreadable one is skipped.
     QCoro::Task<QList<HistoryItem>> getHistories();
     QCoro::Task<> deleteHistory(qint64 id);
 

@@ -1,5 +1,7 @@
 #include "services/history/history_store.h"
 
+#include "core/log.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QSqlDatabase>
@@ -115,9 +117,13 @@ QList<HistoryItem> HistoryStore::list()
         QVariantMap row;
         for (int column = 0; column < int(std::size(historyColumns)); ++column)
             row.insert(QLatin1String(historyColumns[column]), query.value(column));
-        HistoryItem item = HistoryItem::fromMap(row);
-        rows.push_back({row.value(QStringLiteral("createTime")).toString(), item.id().value_or(0),
-                        std::move(item)});
+        try {
+            HistoryItem item = HistoryItem::fromMap(row);
+            rows.push_back({row.value(QStringLiteral("createTime")).toString(),
+                            item.id().value_or(0), std::move(item)});
+        } catch (const HistoryRowError& error) {
+            _reportUnreadableRow(row.value(QStringLiteral("id")), error);
+        }
     }
     if (query.lastError().isValid())
         fail(QStringLiteral("cannot read the history"), query.lastError());
@@ -130,6 +136,16 @@ QList<HistoryItem> HistoryStore::list()
     for (Row& row : rows)
         items.append(std::move(row.item));
     return items;
+}
+
+void HistoryStore::_reportUnreadableRow(const QVariant& id, const HistoryRowError& error)
+{
+    const QString key = id.toString();
+    if (_reportedRows.contains(key))
+        return;
+    _reportedRows.insert(key);
+    debugLog(QStringLiteral("History entry skipped: id ") + key + QStringLiteral(": ")
+             + QString::fromUtf8(error.what()));
 }
 
 void HistoryStore::remove(qint64 id)
@@ -161,18 +177,16 @@ void HistoryStore::_configure()
 
 void HistoryStore::_migrate()
 {
+    // A file of a newer version is left exactly as it is, version number included: a later
+    // version of the program must find it intact. Only the columns known here are used.
     const int version = _userVersion();
-    if (version == schemaVersion)
+    if (version >= schemaVersion)
         return;
     _run(QStringLiteral("BEGIN IMMEDIATE"));
     try {
-        // A file of a newer version keeps its tables as they are.
-        if (version == 0) {
+        if (version == 0)
             _run(createHistoryTable);
-            _run(createVocabularyTable);
-        } else if (version < schemaVersion) {
-            _run(createVocabularyTable);
-        }
+        _run(createVocabularyTable);
         _run(QStringLiteral("PRAGMA user_version = %1").arg(schemaVersion));
         _run(QStringLiteral("COMMIT"));
     } catch (...) {

@@ -3,6 +3,7 @@
 #include "services/history/history_item.h"
 
 #include <QList>
+#include <QSet>
 #include <QString>
 #include <QVariantList>
 
@@ -35,7 +36,9 @@ public:
 
     // Each operation opens the file first when it is not open.
     void insert(const HistoryItem& item);
-    // Newest first; of entries with the same time, the later stored first.
+    // Newest first; of entries with the same time, the later stored first. An entry that
+    // cannot be read is left out (and logged the first time), so one damaged row never hides
+    // the others.
     QList<HistoryItem> list();
     // Deleting an id that is not there is no error.
     void remove(qint64 id);
@@ -45,8 +48,11 @@ private:
     void _configure();
     void _migrate();
     int _userVersion();
+    void _reportUnreadableRow(const QVariant& id, const HistoryRowError& error);
 
     QString _path;
     QString _connectionName;
     bool _open = false;
+    // Ids of the unreadable entries already logged.
+    QSet<QString> _reportedRows;
 };

@@ -1,27 +1,34 @@
 #pragma once
 
+#include "services/net/record_page.h"
+#include "services/vocabulary/cloud_vocab_item.h"
+
 #include <QCoro/QCoroTask>
 
+#include <QList>
 #include <QString>
 
 #include <optional>
 
 class ApiClient;
-class TokenStore;
+
+using CloudVocabPage = RecordPage<CloudVocabItem>;
 
 // The cloud vocabulary book. Calls fail with ServiceFailure carrying the server's message or
-// a fixed text; without a stored session they fail before sending. A call reads no member once
-// it waits: the screen that made the service may be gone by then.
+// a fixed text; without a stored session they fail before sending.
 class VocabService {
 public:
-    // `client` must outlive the service.
+    static constexpr int pageSize = 20;
+
+    // `client` must outlive every call.
     explicit VocabService(ApiClient& client);
 
     QCoro::Task<> addVocab(QString word, QString translation, std::optional<QString> phonetic,
                            std::optional<QString> example);
+    // The first page of the book, newest first. One malformed entry fails the whole page.
+    QCoro::Task<CloudVocabPage> getVocabList();
+    QCoro::Task<> removeVocab(qint64 id);
 
 private:
-    static QCoro::Task<> _ensureSignedIn(TokenStore& tokens);
-
     ApiClient& _client;
 };
