@@ -30,6 +30,7 @@ enum class QuelmIconName {
     school,
     search,
     settings,
+    systemUpdate,
     textFields,
     translate,
     visibility,
