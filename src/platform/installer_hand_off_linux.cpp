@@ -65,9 +65,11 @@ QCoro::Task<std::optional<QString>> OsslsigncodeHandOff::verifySignature(QString
     const QString publisher = _publisher;
     QProcess process;
     process.setProcessChannelMode(QProcess::MergedChannels);
-    const bool started = co_await qCoro(process).start(
-        QStringLiteral("osslsigncode"),
-        {QStringLiteral("verify"), QStringLiteral("-CAfile"), caFile(), QStringLiteral("-in"), filePath});
+    // Built before the wait: no literal may be a temporary across it.
+    const QString program = QStringLiteral("osslsigncode");
+    const QStringList arguments{QStringLiteral("verify"), QStringLiteral("-CAfile"), caFile(),
+                                QStringLiteral("-in"), filePath};
+    const bool started = co_await qCoro(process).start(program, arguments);
     std::optional<QString> problem;
     if (!started)
         problem = QStringLiteral("cannot run osslsigncode: ") + process.errorString();

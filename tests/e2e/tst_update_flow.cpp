@@ -54,12 +54,19 @@ bool waitFor(std::chrono::milliseconds timeout, const std::function<bool()>& con
     return true;
 }
 
-// The texts of the market's interface language.
-const AppLocalizations& marketTexts()
+// The dialog's title in the market's interface language.
+QString dialogTitle()
 {
-    static QWidget holder;
+    QWidget holder;
     holder.setLocale(QLocale(MarketConfig::locale()));
-    return AppLocalizations::of(holder);
+    return AppLocalizations::of(holder).updateAvailable();
+}
+
+// A real key press (not one sent to the window only, which toolkits may ignore) on `window`.
+bool pressSpaceOn(const QString& window)
+{
+    return AppProcess::runTool(QStringLiteral("xdotool"), {"windowactivate", "--sync", window}) &&
+           AppProcess::runTool(QStringLiteral("xdotool"), {"key", "space"});
 }
 
 } // namespace
@@ -109,7 +116,7 @@ private slots:
         };
         app.start({QStringLiteral("--app-config"), _server.writeAppConfig(_server.httpsOrigin())});
 
-        const QString title = marketTexts().updateAvailable();
+        const QString title = dialogTitle();
         QVERIFY2(AppProcess::waitForVisibleWindow(title, 20s), qPrintable(logLines()));
         const QString dialog = AppProcess::visibleWindows(title).first();
         const QString downloaded = _home.filePath("tmp/" + installerName);
@@ -117,7 +124,7 @@ private slots:
         int failures = 0;
         for (const char* bad : {"unsigned.exe", "other-publisher.exe", "tampered.exe"}) {
             QVERIFY(writeFile(_updates + "/" + installerName, readFile(_work + "/" + bad)));
-            QVERIFY(AppProcess::runTool(QStringLiteral("xdotool"), {"key", "--window", dialog, "space"}));
+            QVERIFY(pressSpaceOn(dialog));
             ++failures;
             QVERIFY2(waitFor(30s, [&] { return logLines().count(QStringLiteral("下载安装包失败")) == failures; }),
                      qPrintable(bad + QStringLiteral(": ") + logLines()));
@@ -128,7 +135,7 @@ private slots:
         }
 
         QVERIFY(writeFile(_updates + "/" + installerName, readFile(_work + "/signed.exe")));
-        QVERIFY(AppProcess::runTool(QStringLiteral("xdotool"), {"key", "--window", dialog, "space"}));
+        QVERIFY(pressSpaceOn(dialog));
         QVERIFY2(app.process().waitForFinished(30000), qPrintable(logLines()));
         QCOMPARE(app.process().exitStatus(), QProcess::NormalExit);
         QCOMPARE(app.process().exitCode(), 0);

@@ -1,5 +1,6 @@
 #include "services/update/appcast.h"
 
+#include <QElapsedTimer>
 #include <QTest>
 
 namespace {
@@ -113,19 +114,27 @@ private slots:
     void hugeBrokenFeedsEndQuickly_data()
     {
         QTest::addColumn<QString>("feed");
+        QTest::addColumn<bool>("found");
         const qsizetype size = 20 * 1024 * 1024;
-        QTest::newRow("items never closed") << QString("<item><enclosure ").repeated(size / 17);
+        QTest::newRow("items never closed") << QString("<item><enclosure ").repeated(size / 17) << false;
         QTest::newRow("enclosures never closed")
-            << "<item>" + QString("<enclosure sparkle:os=\"windows\" ").repeated(size / 33) + "</item>";
+            << "<item>" + QString("<enclosure sparkle:os=\"windows\" ").repeated(size / 33) + "</item>" << false;
         QTest::newRow("CDATA never closed")
-            << QString("<item><description><![CDATA[ ").repeated(size / 30);
+            << "<item><description>" + QString("<![CDATA[ ").repeated(size / 10) + windows("1.0") + "</item>"
+            << true;
+        QTest::newRow("many small items")
+            << QString(item(windows("1.0"))).repeated(size / item(windows("1.0")).size()) << true;
     }
     void hugeBrokenFeedsEndQuickly()
     {
         QFETCH(QString, feed);
+        QFETCH(bool, found);
         QElapsedTimer timer;
         timer.start();
-        QVERIFY(!latestReleaseForOs(feed));
+        const auto release = latestReleaseForOs(feed);
+        QCOMPARE(release.has_value(), found);
+        if (release)
+            QVERIFY(release->notes.isEmpty());
         QVERIFY2(timer.elapsed() < 5000, qPrintable(QString::number(timer.elapsed())));
     }
 

@@ -1,6 +1,7 @@
 #include "services/update/http_installer_downloader.h"
 
 #include "services/update/response_deadline.h"
+#include "services/update/update_request.h"
 
 #include <QCoroNetworkReply>
 #include <QFile>
@@ -116,8 +117,7 @@ HttpInstallerDownloader::HttpInstallerDownloader(std::shared_ptr<QNetworkAccessM
 
 QCoro::Task<> HttpInstallerDownloader::download(QUrl url, QString filePath, DownloadProgress progress)
 {
-    QNetworkRequest request(url);
-    request.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::AlwaysNetwork);
+    QNetworkRequest request = updateRequest(url);
     // The announced length must be the length of the file we write.
     request.setRawHeader("Accept-Encoding", "identity");
     // The network stays while the download runs, whatever happens to this downloader.

@@ -1,6 +1,7 @@
 #include "services/update/release_feed.h"
 
 #include "services/update/response_deadline.h"
+#include "services/update/update_request.h"
 
 #include <QCoroNetworkReply>
 #include <QNetworkAccessManager>
@@ -14,8 +15,7 @@ using namespace std::chrono_literals;
 
 QCoro::Task<QString> fetchReleaseFeed(QNetworkAccessManager* network, QUrl url)
 {
-    QNetworkRequest request(url);
-    request.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::AlwaysNetwork);
+    QNetworkRequest request = updateRequest(url);
     std::unique_ptr<QNetworkReply, void (*)(QNetworkReply*)> reply(
         network->get(request), [](QNetworkReply* r) { r->deleteLater(); });
     const auto* deadline = new ResponseDeadline(reply.get(), 10s, 10s);
