@@ -4,12 +4,10 @@
 #include "l10n/app_localizations.h"
 #include "temp_home.h"
 
-#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QTest>
-#include <QThread>
 
 using namespace std::chrono_literals;
 
@@ -41,17 +39,6 @@ QByteArray readFile(const QString& path)
 {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-bool waitFor(std::chrono::milliseconds timeout, const std::function<bool()>& condition)
-{
-    QDeadlineTimer deadline(timeout);
-    while (!condition()) {
-        if (deadline.hasExpired())
-            return false;
-        QThread::msleep(100);
-    }
-    return true;
 }
 
 // The dialog's title in the market's interface language.
@@ -126,7 +113,7 @@ private slots:
             QVERIFY(writeFile(_updates + "/" + installerName, readFile(_work + "/" + bad)));
             QVERIFY(pressSpaceOn(dialog));
             ++failures;
-            QVERIFY2(waitFor(30s, [&] { return logLines().count(QStringLiteral("下载安装包失败")) == failures; }),
+            QVERIFY2(AppProcess::waitUntil(30s, [&] { return logLines().count(QStringLiteral("下载安装包失败")) == failures; }),
                      qPrintable(bad + QStringLiteral(": ") + logLines()));
             QVERIFY2(!QFile::exists(downloaded), bad);
             QVERIFY2(!QFile::exists(openedRecord()), bad);
@@ -139,7 +126,7 @@ private slots:
         QVERIFY2(app.process().waitForFinished(30000), qPrintable(logLines()));
         QCOMPARE(app.process().exitStatus(), QProcess::NormalExit);
         QCOMPARE(app.process().exitCode(), 0);
-        QVERIFY2(waitFor(10s, [&] { return QFile::exists(openedRecord()); }), qPrintable(logLines()));
+        QVERIFY2(AppProcess::waitUntil(10s, [&] { return QFile::exists(openedRecord()); }), qPrintable(logLines()));
         QCOMPARE(QString::fromUtf8(readFile(openedRecord())).trimmed(), downloaded);
         QCOMPARE(readFile(downloaded), readFile(_work + "/signed.exe"));
     }

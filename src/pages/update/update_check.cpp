@@ -9,6 +9,7 @@
 #include "services/update/release_feed.h"
 
 #include <QCoroTimer>
+#include <QPointer>
 #include <QWidget>
 
 using namespace std::chrono_literals;
@@ -77,11 +78,11 @@ void UpdateCheck::_showMandatoryUpdateDialog(const QString& version, const QStri
         _environment.showWindow();
     // Not a navigator route: closing every page and prompt above home, as a hotkey press
     // does, leaves it in place.
-    _dialog = new MandatoryUpdateDialog({version, notes, url}, _environment.downloader,
-                                        _environment.handOff, _environment.exitProgram,
-                                        _page.window());
-    _dialog->setWindowModality(Qt::WindowModal);
-    _dialog->open();
+    auto* dialog = new MandatoryUpdateDialog({version, notes, url}, _environment.downloader,
+                                             _environment.handOff, _environment.exitProgram,
+                                             _page.window());
+    dialog->setWindowModality(Qt::WindowModal);
+    dialog->open();
 }
 
 void startUpdateCheck(QWidget& page, AppContext& context)

@@ -5,11 +5,9 @@
 #include <QCoro/QCoroTask>
 
 #include <QObject>
-#include <QPointer>
 #include <QTimer>
 
 class AppContext;
-class MandatoryUpdateDialog;
 class QWidget;
 
 // Looks for a newer release two seconds after the translate page opens and then every ten
@@ -26,8 +24,6 @@ public:
     void start();
     QCoro::Task<> _checkUpdateManually();
 
-    MandatoryUpdateDialog* dialog() const { return _dialog; }
-
 private:
     QCoro::Task<> _checkUpdateOnStart();
     void _showMandatoryUpdateDialog(const QString& version, const QString& notes, const QString& url);
@@ -36,7 +32,6 @@ private:
     UpdateEnvironment _environment;
     QTimer _periodicCheck;
     bool _updateDialogShown = false;
-    QPointer<MandatoryUpdateDialog> _dialog;
 };
 
 // The translate page's update check, started with the app's own environment.
