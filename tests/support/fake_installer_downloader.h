@@ -2,18 +2,14 @@
 
 #include "services/update/installer_downloader.h"
 
-#include <QCoroSignal>
+#include <QCoroTimer>
 #include <QFile>
-#include <QObject>
-#include <QPointer>
 
 #include <stdexcept>
 
 // Reports the scripted progress at once, then (when held) waits for release() before it
 // writes the file or fails; records what it was asked to fetch.
-class FakeInstallerDownloader : public QObject, public InstallerDownloader {
-    Q_OBJECT
-
+class FakeInstallerDownloader : public InstallerDownloader {
 public:
     struct Step {
         qint64 received;
@@ -26,19 +22,17 @@ public:
     QList<QUrl> urls;
     QStringList filePaths;
 
-    void release() { emit released(); }
+    void release() { _released = true; }
 
     QCoro::Task<> download(QUrl url, QString filePath, DownloadProgress progress) override
     {
-        QPointer self = this;
         urls.append(url);
         filePaths.append(filePath);
         for (const Step& step : steps)
             progress(step.received, step.total);
-        if (held)
-            co_await qCoro(this, &FakeInstallerDownloader::released, std::chrono::seconds(10));
-        if (!self)
-            co_return;
+        // Polled, so that the release never resumes the download from inside a signal.
+        while (held && !_released)
+            co_await QCoro::sleepFor(std::chrono::milliseconds(5));
         QFile file(filePath);
         if (file.open(QIODevice::WriteOnly | QIODevice::Truncate))
             file.write("MZ");
@@ -47,6 +41,6 @@ public:
             throw std::runtime_error(failure->toStdString());
     }
 
-signals:
-    void released();
+private:
+    bool _released = false;
 };

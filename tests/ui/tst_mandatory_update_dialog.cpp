@@ -1,5 +1,6 @@
 #include "fake_installer_downloader.h"
 #include "fake_installer_hand_off.h"
+#include "config/market_config.h"
 #include "l10n/app_localizations.h"
 #include "pages/update/mandatory_update_dialog.h"
 #include "theme/quelm_button_base.h"
@@ -49,6 +50,9 @@ class TestMandatoryUpdateDialog : public QObject {
     Q_OBJECT
 
 private slots:
+    // Each market's build shows the dialog in its own language.
+    void initTestCase() { QLocale::setDefault(QLocale(MarketConfig::locale())); }
+
     void progress_data()
     {
         QTest::addColumn<QList<FakeInstallerDownloader::Step>>("steps");

@@ -59,6 +59,8 @@ class TestUpdateCheck : public QObject {
     Q_OBJECT
 
 private slots:
+    void initTestCase() { QLocale::setDefault(QLocale(QStringLiteral("zh"))); }
+
     void feedDecides_data()
     {
         QTest::addColumn<TestHttpServer::Answer>("feed");

@@ -16,7 +16,8 @@ QCoro::Task<> downloadAndLaunchWindowsInstaller(std::shared_ptr<InstallerDownloa
     if (!fileName)
         throw std::runtime_error(("invalid installer url: " + url).toStdString());
     const QString filePath = QDir(QDir::tempPath()).filePath(*fileName);
-    co_await downloader->download(QUrl(url.trimmed()), filePath, std::move(progress));
+    const QUrl address(url.trimmed());
+    co_await downloader->download(address, filePath, std::move(progress));
     if (const auto error = co_await handOff->verifySignature(filePath)) {
         QFile::remove(filePath);
         throw std::runtime_error(("installer signature: " + *error).toStdString());

@@ -149,12 +149,12 @@ QCoro::Task<> MandatoryUpdateDialog::_updateNow()
     _downloading = true;
     _buttonLabel = texts.downloadingUpdate();
     _refreshButtons();
+    DownloadProgress progress = [self](qint64 received, std::optional<qint64> total) {
+        if (self)
+            self->_showProgress(received, total);
+    };
     try {
-        co_await downloadAndLaunchWindowsInstaller(
-            _downloader, _handOff, _url, [self](qint64 received, std::optional<qint64> total) {
-                if (self)
-                    self->_showProgress(received, total);
-            });
+        co_await downloadAndLaunchWindowsInstaller(_downloader, _handOff, _url, std::move(progress));
     } catch (const std::exception& error) {
         debugLog(QStringLiteral("下载安装包失败: ") + QString::fromUtf8(error.what()));
         if (!self)
