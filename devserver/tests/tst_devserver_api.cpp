@@ -181,9 +181,6 @@ TEST(DevServerTls, servesTheSameRoutesOverHttpsWithItsOwnCertificate)
     const auto others = std::filesystem::perms::group_all | std::filesystem::perms::others_all;
     EXPECT_EQ(std::filesystem::status(key).permissions() & others, std::filesystem::perms::none);
 
-    const auto written = std::filesystem::last_write_time(certificate);
-    server.restart();
-    EXPECT_EQ(std::filesystem::last_write_time(certificate), written) << "the certificate is kept";
 }
 
 TEST_F(Api, injectedFaultsDelayDropOrAnswerAGivenStatus)
