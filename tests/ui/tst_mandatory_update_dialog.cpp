@@ -3,7 +3,7 @@
 #include "config/market_config.h"
 #include "l10n/app_localizations.h"
 #include "pages/update/mandatory_update_dialog.h"
-#include "theme/quelm_button_base.h"
+#include "theme/quelm_button.h"
 #include "theme/quelm_snack_bar.h"
 
 #include <QDir>

@@ -2,7 +2,7 @@
 #include "fake_installer_hand_off.h"
 #include "sample_states.h"
 #include "pages/update/mandatory_update_dialog.h"
-#include "theme/quelm_button_base.h"
+#include "theme/quelm_button.h"
 
 #include "pages/translate/translate_page_view.h"
 #include "interface_language/interface_fonts.h"

@@ -77,9 +77,9 @@ QWidget* warningBox(const QString& warning)
 {
     QLabel* text = quelmLabel(warning, QuelmTextStyle::bodyMedium);
     QPalette palette = text->palette();
-    palette.setColor(QPalette::WindowText, quelmColor(QuelmPalette::red));
+    palette.setColor(QPalette::WindowText, quelmColor(QuelmPalette::errorText));
     text->setPalette(palette);
-    return new FilledBox(text, quelmColor(QuelmPalette::red, warningFillOpacity));
+    return new FilledBox(text, quelmColor(QuelmPalette::error, warningFillOpacity));
 }
 
 } // namespace
@@ -113,7 +113,7 @@ MandatoryUpdateDialog::MandatoryUpdateDialog(Release release,
 
     _quit = new QuelmSecondaryButton(texts.quit());
     _update = new QuelmPrimaryButton(texts.updateNow());
-    for (QuelmButtonBase* button : {_quit, _update}) {
+    for (QuelmButton* button : {_quit, _update}) {
         button->setExpand(true);
         button->setCursor(Qt::PointingHandCursor);
     }

@@ -10,7 +10,7 @@
 
 class InstallerDownloader;
 class InstallerHandOff;
-class QuelmButtonBase;
+class QuelmButton;
 
 // A newer release is out and must be installed: the dialog offers only "Update now", which
 // downloads, verifies and starts the installer and then ends the program, and "Quit". Nothing
@@ -33,8 +33,8 @@ public:
     bool downloading() const { return _downloading; }
     // "Update now", or the progress while downloading.
     QString updateButtonText() const;
-    QuelmButtonBase& quitButton() const { return *_quit; }
-    QuelmButtonBase& updateButton() const { return *_update; }
+    QuelmButton& quitButton() const { return *_quit; }
+    QuelmButton& updateButton() const { return *_update; }
 
 private:
     QCoro::Task<> _updateNow();
@@ -47,6 +47,6 @@ private:
     std::function<void(int)> _exitProgram;
     bool _downloading = false;
     QString _buttonLabel;
-    QuelmButtonBase* _quit;
-    QuelmButtonBase* _update;
+    QuelmButton* _quit;
+    QuelmButton* _update;
 };
