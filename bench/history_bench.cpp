@@ -57,11 +57,6 @@ private:
     qint64 _worstNs = 0;
 };
 
-MeasuredApplication<QCoreApplication>& measuredApp()
-{
-    return *static_cast<MeasuredApplication<QCoreApplication>*>(QCoreApplication::instance());
-}
-
 // Lets the event that resumed the caller finish, so the meter counts it too.
 QCoro::Task<> untilEventDone()
 {
@@ -137,7 +132,7 @@ QCoro::Task<> measureHistory(int entryCount, int wordCount)
                 "longest timer delay with the DB idle", stalls.stopMs());
 
     stalls.start();
-    measuredApp().startMeasuring();
+    measuredApp<QCoreApplication>().startMeasuring();
     Stopwatch clock;
     const QDateTime start = QDateTime::currentDateTime();
     for (int entry = 0; entry < entryCount; ++entry) {
@@ -147,7 +142,7 @@ QCoro::Task<> measureHistory(int entryCount, int wordCount)
     const Timing insert = clock.elapsed();
     co_await untilEventDone();
     const double insertStall = stalls.stopMs();
-    const double insertEvent = measuredApp().longestEventMs();
+    const double insertEvent = measuredApp<QCoreApplication>().longestEventMs();
     std::printf("%-44s %10.3f ms   cpu %.3f ms\n", "insert, per entry (one commit each)",
                 insert.wallMs / entryCount, insert.cpuMs / entryCount);
 
@@ -159,13 +154,13 @@ QCoro::Task<> measureHistory(int entryCount, int wordCount)
     for (int run = 0; run < 5; ++run) {
         release = timingOf([&] { items.clear(); });
         stalls.start();
-        measuredApp().startMeasuring();
+        measuredApp<QCoreApplication>().startMeasuring();
         clock.restart();
         items = co_await service.getHistories();
         listings.push_back(clock.elapsed());
         co_await untilEventDone();
         listingStall = std::max(listingStall, stalls.stopMs());
-        listingEvent = std::max(listingEvent, measuredApp().longestEventMs());
+        listingEvent = std::max(listingEvent, measuredApp<QCoreApplication>().longestEventMs());
     }
     report("full listing (median of 5)", median(listings), 150);
 

@@ -36,11 +36,6 @@ namespace {
 
 using BenchApplication = MeasuredApplication<QApplication>;
 
-BenchApplication& measuredApp()
-{
-    return *static_cast<BenchApplication*>(QCoreApplication::instance());
-}
-
 double residentMegabytes()
 {
     QFile statm(QStringLiteral("/proc/self/statm"));
@@ -147,7 +142,7 @@ double worstScrollFrameMs(HistoryPage& page)
 QCoro::Task<double> longestEventWhileSearching(HistoryPage& page, const QString& query)
 {
     auto* field = page.findChild<QLineEdit*>(QStringLiteral("searchField"));
-    measuredApp().startMeasuring();
+    measuredApp<QApplication>().startMeasuring();
     for (const QChar letter : query) {
         QCoreApplication::postEvent(field, new QKeyEvent(QEvent::KeyPress, 0, Qt::NoModifier,
                                                          QString(letter)));
@@ -159,7 +154,7 @@ QCoro::Task<double> longestEventWhileSearching(HistoryPage& page, const QString&
     while (page.isLoading())
         co_await QCoro::sleepFor(1ms);
     co_await QCoro::sleepFor(50ms);
-    co_return measuredApp().longestEventMs();
+    co_return measuredApp<QApplication>().longestEventMs();
 }
 
 QCoro::Task<> runBench(int entryCount, int wordCount)

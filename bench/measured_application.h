@@ -44,3 +44,9 @@ private:
     quint64 _firstMeasured = std::numeric_limits<quint64>::max();
     qint64 _longestNs = 0;
 };
+
+// The running application, which main() made as a MeasuredApplication<Base>.
+template <typename Base> MeasuredApplication<Base>& measuredApp()
+{
+    return *static_cast<MeasuredApplication<Base>*>(Base::instance());
+}

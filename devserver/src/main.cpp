@@ -30,6 +30,9 @@ int main(int argc, char** argv)
         std::cout << "[devserver] listening on http://" << parsed.options->host << ':' << port
                   << parsed.options->apiPrefix << " (data in " << parsed.options->dataDir.string() << ")"
                   << std::endl;
+        if (server.tlsPort() >= 0)
+            std::cout << "[devserver] listening on https://" << parsed.options->host << ':' << server.tlsPort()
+                      << parsed.options->apiPrefix << std::endl;
         std::thread signalWaiter([&server, stopSignals] {
             int signal = 0;
             sigwait(&stopSignals, &signal);

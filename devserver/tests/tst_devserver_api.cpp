@@ -157,6 +157,32 @@ TEST_F(Api, releaseFeedAndInstallersComeFromTheUpdatesFolder)
     }
 }
 
+// Without a certificate of its own the server makes one that clients can trust as it stands.
+TEST(DevServerTls, servesTheSameRoutesOverHttpsWithItsOwnCertificate)
+{
+    ServerOptions options = TestServer::defaultOptions();
+    options.tlsPort = 0;
+    TestServer server(options);
+    std::ofstream(options.dataDir / "updates" / "appcast.xml") << "<rss/>";
+    const auto certificate = options.dataDir / "tls" / "cert.pem";
+    const auto key = options.dataDir / "tls" / "key.pem";
+
+    httplib::SSLClient client("127.0.0.1", server.tlsPort());
+    client.set_ca_cert_path(certificate.c_str());
+    client.enable_server_certificate_verification(true);
+    const auto feed = client.Get("/updates/appcast.xml");
+    ASSERT_TRUE(feed) << httplib::to_string(feed.error());
+    EXPECT_EQ(feed->status, 200);
+    EXPECT_EQ(feed->body, "<rss/>");
+    const auto config = client.Get(api("/system/config"));
+    ASSERT_TRUE(config);
+    EXPECT_EQ(config->status, 200);
+    EXPECT_EQ(server.get("/updates/appcast.xml").raw, "<rss/>") << "http still answers";
+    const auto others = std::filesystem::perms::group_all | std::filesystem::perms::others_all;
+    EXPECT_EQ(std::filesystem::status(key).permissions() & others, std::filesystem::perms::none);
+
+}
+
 TEST_F(Api, injectedFaultsDelayDropOrAnswerAGivenStatus)
 {
     const std::string path = api("/system/config");

@@ -45,6 +45,7 @@ QString resourcePath(QuelmIconName name)
     case QuelmIconName::schoolFilled: return file("school_filled");
     case QuelmIconName::search: return file("search");
     case QuelmIconName::settings: return file("settings");
+    case QuelmIconName::systemUpdate: return file("system_update");
     case QuelmIconName::textFields: return file("text_fields");
     case QuelmIconName::translate: return file("translate");
     case QuelmIconName::visibility: return file("visibility");

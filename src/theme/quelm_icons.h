@@ -31,6 +31,7 @@ enum class QuelmIconName {
     schoolFilled, // the selected form of school
     search,
     settings,
+    systemUpdate,
     textFields,
     translate,
     visibility,

@@ -71,6 +71,7 @@ PromptDialog::PromptDialog(bool barrierDismissible, QWidget* parent)
     , _title(new QLabel(_panel))
     , _content(new QVBoxLayout)
     , _actions(new QHBoxLayout)
+    , _scrimOpacity(scrimOpacity)
 {
     _title->setTextFormat(Qt::PlainText);
     _title->setWordWrap(true);
@@ -95,6 +96,23 @@ void PromptDialog::setTitle(const QString& title)
 {
     _title->setText(title);
     setWindowTitle(title);
+}
+
+void PromptDialog::setTitleIcon(QWidget* icon)
+{
+    auto* row = new QHBoxLayout;
+    row->setSpacing(12);
+    const int index = _column->indexOf(_title);
+    _column->removeWidget(_title);
+    row->addWidget(icon);
+    row->addWidget(_title, 1);
+    _column->insertLayout(index, row);
+}
+
+void PromptDialog::setScrimOpacity(double opacity)
+{
+    _scrimOpacity = opacity;
+    update();
 }
 
 QString PromptDialog::title() const
@@ -207,7 +225,7 @@ void PromptDialog::paintEvent(QPaintEvent*)
         painter.fillRect(rect(), quelmColor(QuelmPalette::pageBackground));
     else
         painter.drawPixmap(0, 0, _backdrop);
-    painter.fillRect(rect(), quelmColor(QuelmPalette::ink, scrimOpacity));
+    painter.fillRect(rect(), quelmColor(QuelmPalette::ink, _scrimOpacity));
 }
 
 bool PromptDialog::isOutsidePanel(const QPoint& position) const

@@ -39,6 +39,10 @@ protected:
     PromptDialog(bool barrierDismissible, QWidget* parent);
 
     void setTitle(const QString& title);
+    // Puts `icon` on the title's left.
+    void setTitleIcon(QWidget* icon);
+    // How dark the scrim over the covered window is, from 0 to 1.
+    void setScrimOpacity(double opacity);
     // Puts `widget` above the title.
     void setHeader(QWidget* widget);
     // Adds a widget below the title and what was added before.
@@ -70,4 +74,5 @@ private:
     QHBoxLayout* _actions;
     QPointer<QWidget> _owner;
     QPixmap _backdrop;
+    double _scrimOpacity;
 };

@@ -54,9 +54,7 @@ QStringList AppProcess::visibleWindows(const QString& title)
                                                                     Qt::SkipEmptyParts);
 }
 
-namespace {
-
-bool pollUntil(std::chrono::milliseconds timeout, const std::function<bool()>& condition)
+bool AppProcess::waitUntil(std::chrono::milliseconds timeout, const std::function<bool()>& condition)
 {
     QDeadlineTimer deadline(timeout);
     while (!condition()) {
@@ -67,16 +65,14 @@ bool pollUntil(std::chrono::milliseconds timeout, const std::function<bool()>& c
     return true;
 }
 
-} // namespace
-
 bool AppProcess::waitForVisibleWindow(const QString& title, std::chrono::milliseconds timeout)
 {
-    return pollUntil(timeout, [&] { return !visibleWindows(title).isEmpty(); });
+    return waitUntil(timeout, [&] { return !visibleWindows(title).isEmpty(); });
 }
 
 bool AppProcess::waitForNoVisibleWindow(const QString& title, std::chrono::milliseconds timeout)
 {
-    return pollUntil(timeout, [&] { return visibleWindows(title).isEmpty(); });
+    return waitUntil(timeout, [&] { return visibleWindows(title).isEmpty(); });
 }
 
 bool AppProcess::runTool(const QString& program, const QStringList& arguments)

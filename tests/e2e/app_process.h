@@ -6,6 +6,7 @@
 #include <QStringList>
 
 #include <chrono>
+#include <functional>
 
 // The real quelm binary started in its own temporary home, on the X display the test runs on,
 // with the window queries the end-to-end tests need (through xdotool).
@@ -26,6 +27,8 @@ public:
     static bool waitForVisibleWindow(const QString& title, std::chrono::milliseconds timeout);
     static bool waitForNoVisibleWindow(const QString& title, std::chrono::milliseconds timeout);
     static bool runTool(const QString& program, const QStringList& arguments);
+    // Checks `condition` every 100 ms until it holds (true) or `timeout` passes (false).
+    static bool waitUntil(std::chrono::milliseconds timeout, const std::function<bool()>& condition);
 
 private:
     const TempHome& _home;

@@ -48,14 +48,18 @@ bool DevServerProcess::start(const QStringList& extraArguments)
                     dictionaryDir(), QStringLiteral("--seed-demo"), QStringLiteral("--dev-faults")}
             + extraArguments);
     static const QRegularExpression listening(QStringLiteral("listening on (http://[^/\\s]+)"));
+    static const QRegularExpression listeningTls(QStringLiteral("listening on (https://[^/\\s]+)"));
     QByteArray output;
     QDeadlineTimer deadline(60000);
     while (!deadline.hasExpired() && _process.state() != QProcess::NotRunning) {
         _process.waitForReadyRead(200);
         output += _process.readAllStandardOutput();
-        const auto match = listening.match(QString::fromUtf8(output));
-        if (match.hasMatch()) {
+        const QString text = QString::fromUtf8(output);
+        const auto match = listening.match(text);
+        const auto tlsMatch = listeningTls.match(text);
+        if (match.hasMatch() && tlsMatch.hasMatch()) {
             _origin = QUrl(match.captured(1));
+            _httpsOrigin = QUrl(tlsMatch.captured(1));
             return true;
         }
     }
@@ -84,14 +88,15 @@ QByteArray DevServerProcess::get(const QString& path) const
     return curl.readAllStandardOutput();
 }
 
-QString DevServerProcess::writeAppConfig() const
+QString DevServerProcess::writeAppConfig(const QUrl& feedOrigin) const
 {
     const QString path = _home.filePath(QStringLiteral("app_config.json"));
     QFile file(path);
     if (file.open(QIODevice::WriteOnly)) {
         Json config = Json::object();
         config["apiBaseUrl"] = apiBase().toString().toStdString();
-        config["appcastUrl"] = (_origin.toString() + QStringLiteral("/updates/appcast.xml")).toStdString();
+        const QUrl origin = feedOrigin.isEmpty() ? _origin : feedOrigin;
+        config["appcastUrl"] = (origin.toString() + QStringLiteral("/updates/appcast.xml")).toStdString();
         file.write(QByteArray::fromStdString(config.dump()));
     }
     return path;

@@ -16,14 +16,17 @@ public:
     // answers; false when it did not come up.
     bool start(const QStringList& extraArguments = {});
     QUrl origin() const { return _origin; }
+    // The same server over https.
+    QUrl httpsOrigin() const { return _httpsOrigin; }
     QUrl apiBase() const { return QUrl(_origin.toString() + QStringLiteral("/api")); }
 
     // A POST with a JSON body to `path` below the origin; the answer's body.
     QByteArray post(const QString& path, const QByteArray& json) const;
     // A GET of `path` (with its query) below the origin; the answer's body.
     QByteArray get(const QString& path) const;
-    // Writes an app configuration pointing at this server; gives its path.
-    QString writeAppConfig() const;
+    // Writes an app configuration pointing at this server; gives its path. The release feed
+    // comes from `feedOrigin` when given (the https origin, say).
+    QString writeAppConfig(const QUrl& feedOrigin = QUrl()) const;
     // Signs the demo account in and leaves its tokens where the app picks them up (they move
     // to the credential store on first use), with the first-run guide marked as seen.
     bool signInDemoAccount() const;
@@ -32,4 +35,5 @@ private:
     const TempHome& _home;
     QProcess _process;
     QUrl _origin;
+    QUrl _httpsOrigin;
 };

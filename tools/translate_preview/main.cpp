@@ -1,4 +1,8 @@
+#include "fake_installer_downloader.h"
+#include "fake_installer_hand_off.h"
 #include "sample_states.h"
+#include "pages/update/mandatory_update_dialog.h"
+#include "theme/quelm_button.h"
 
 #include "pages/translate/translate_page_view.h"
 #include "interface_language/interface_fonts.h"
@@ -18,6 +22,23 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
+// The mandatory update dialog; downloading, it waits at 42 %.
+PromptDialog* makeUpdateDialog(bool downloading, bool cn, QWidget* owner)
+{
+    auto downloader = std::make_shared<FakeInstallerDownloader>();
+    downloader->steps = {{4'200'000, 10'000'000}};
+    downloader->held = true;
+    const QString notes = cn ? u"• 截图翻译更快\n• 修复托盘图标在部分桌面上不显示的问题\n• 生词本同步更稳定"_s
+                             : u"• Faster screenshot translation\n• The tray icon shows on every desktop\n"
+                               u"• Steadier vocabulary sync"_s;
+    auto* dialog = new MandatoryUpdateDialog({u"1.5.0"_s, notes, u"https://example.com/Quelm-Setup-1.5.0.exe"_s},
+                                             downloader, std::make_shared<FakeInstallerHandOff>(),
+                                             [](int) {}, owner);
+    if (downloading)
+        QTimer::singleShot(0, &dialog->updateButton(), &QAbstractButton::click);
+    return dialog;
+}
+
 PromptDialog* makeDialog(const QString& name, bool cn, QWidget* owner)
 {
     const QString credits = cn ? u"岚露"_s : u"Credits"_s;
@@ -32,13 +53,16 @@ PromptDialog* makeDialog(const QString& name, bool cn, QWidget* owner)
                                        owner);
     if (name == u"credits")
         return new InsufficientCreditsDialog(3, 15, credits, owner);
+    if (name == u"update" || name == u"update-downloading")
+        return makeUpdateDialog(name == u"update-downloading", cn, owner);
     return nullptr;
 }
 
 } // namespace
 
 // Shows the translate page in one state. Options: --state idle|busy|result|error,
-// --market cn|us, --signed-in, --drawer, --dialog onboarding|signin|confirm|credits,
+// --market cn|us, --signed-in, --drawer,
+// --dialog onboarding|signin|confirm|credits|update|update-downloading,
 // --scroll PIXELS, --shot FILE (saves the window and what covers it, then exits; exit() rather
 // than quit(), which a prompt that must be answered would refuse).
 int main(int argc, char* argv[])

@@ -19,6 +19,10 @@ us-idle --market us --state idle --signed-in
 us-result --market us --state result --signed-in
 us-signin --market us --state idle --dialog signin
 us-confirm --market us --state idle --dialog confirm
+cn-update --market cn --state idle --dialog update
+cn-update-downloading --market cn --state idle --dialog update-downloading
+us-update --market us --state idle --signed-in --dialog update
+us-update-downloading --market us --state idle --signed-in --dialog update-downloading
 LIST
 )
 here=$(cd "$(dirname "$0")/../.." && pwd)

@@ -15,6 +15,7 @@
 #include "history/history_routes.h"
 #include "http/envelope.h"
 #include "http/router.h"
+#include "http/tls_certificate.h"
 #include "media/media_routes.h"
 #include "media/media_store.h"
 #include "ocr/ocr_engine.h"
@@ -29,9 +30,11 @@
 
 #include <httplib.h>
 
+#include <atomic>
 #include <chrono>
 #include <iostream>
 #include <stdexcept>
+#include <thread>
 
 namespace devserver {
 
@@ -95,7 +98,9 @@ DevServer::DevServer(ServerOptions options)
 
     _http = std::make_unique<httplib::Server>();
     _router = std::make_unique<Router>(*_http, _options.apiPrefix, *_tokens);
-    installHandlers();
+    installHandlers(*_http);
+    if (_options.tlsPort)
+        addTlsServer();
     addModules();
 }
 
@@ -122,16 +127,32 @@ void DevServer::addModules()
     if (_options.devFaults) {
         _modules.push_back(std::make_unique<DevRoutes>(*_db, *_faults, *_tokens, *_outbox, *_credits, *_config));
     }
-    for (const auto& module : _modules)
+    for (const auto& module : _modules) {
         module->addRoutes(*_router);
+        if (_httpsRouter)
+            module->addRoutes(*_httpsRouter);
+    }
 }
 
-void DevServer::installHandlers()
+void DevServer::addTlsServer()
 {
-    _http->set_payload_max_length(largestBody);
+    const TlsFiles files = _options.tlsCert ? TlsFiles{*_options.tlsCert, *_options.tlsKey}
+                                            : ensureSelfSignedCertificate(_options.dataDir / "tls");
+    auto https = std::make_unique<httplib::SSLServer>(files.certificate.c_str(), files.key.c_str());
+    if (!https->is_valid())
+        throw std::runtime_error("cannot serve https with " + files.certificate.string() + " and " +
+                                 files.key.string());
+    _https = std::move(https);
+    _httpsRouter = std::make_unique<Router>(*_https, _options.apiPrefix, *_tokens);
+    installHandlers(*_https);
+}
+
+void DevServer::installHandlers(httplib::Server& server)
+{
+    server.set_payload_max_length(largestBody);
     // Answers go out at once instead of waiting on the peer's delayed acknowledgement.
-    _http->set_tcp_nodelay(true);
-    _http->set_pre_routing_handler([this](const httplib::Request& req, httplib::Response& res) {
+    server.set_tcp_nodelay(true);
+    server.set_pre_routing_handler([this](const httplib::Request& req, httplib::Response& res) {
         requestStart = std::chrono::steady_clock::now();
         if (!_options.devFaults || req.path.rfind("/__dev/", 0) == 0)
             return httplib::Server::HandlerResponse::Unhandled;
@@ -139,16 +160,16 @@ void DevServer::installHandlers()
                                             : httplib::Server::HandlerResponse::Unhandled;
     });
     // Refusals made by the HTTP layer itself (unknown path, body too large) get an envelope too.
-    _http->set_error_handler([](const httplib::Request&, httplib::Response& res) {
+    server.set_error_handler([](const httplib::Request&, httplib::Response& res) {
         if (res.body.empty())
             sendError(res, res.status, statusMessage(res.status));
     });
-    _http->set_exception_handler([](const httplib::Request& req, httplib::Response& res, std::exception_ptr) {
+    server.set_exception_handler([](const httplib::Request& req, httplib::Response& res, std::exception_ptr) {
         std::cerr << "[devserver] " << req.method << ' ' << req.path << " failed" << std::endl;
         sendError(res, 500, statusMessage(500));
     });
     if (_options.logRequests) {
-        _http->set_logger([](const httplib::Request& req, const httplib::Response& res) {
+        server.set_logger([](const httplib::Request& req, const httplib::Response& res) {
             // The request's own time on the server, from routing to the answer being sent.
             const std::chrono::duration<double, std::milli> spent =
                 std::chrono::steady_clock::now() - requestStart;
@@ -158,24 +179,53 @@ void DevServer::installHandlers()
     }
 }
 
+namespace {
+
+int bindServer(httplib::Server& server, const std::string& host, int port)
+{
+    const int bound = port == 0 ? server.bind_to_any_port(host) : (server.bind_to_port(host, port) ? port : -1);
+    if (bound < 0)
+        throw std::runtime_error("cannot listen on " + host + ":" + std::to_string(port));
+    return bound;
+}
+
+} // namespace
+
 int DevServer::bind()
 {
-    const int port = _options.port == 0 ? _http->bind_to_any_port(_options.host)
-                                        : (_http->bind_to_port(_options.host, _options.port) ? _options.port : -1);
-    if (port < 0)
-        throw std::runtime_error("cannot listen on " + _options.host + ":" + std::to_string(_options.port));
+    const int port = bindServer(*_http, _options.host, _options.port);
+    if (_https)
+        _tlsPort = bindServer(*_https, _options.host, *_options.tlsPort);
     return port;
 }
 
 bool DevServer::listen()
 {
-    return _http->listen_after_bind();
+    std::atomic<bool> httpsEnded = false;
+    std::thread https;
+    if (_https)
+        https = std::thread([this, &httpsEnded] {
+            _https->listen_after_bind();
+            httpsEnded = true;
+        });
+    const bool served = _http->listen_after_bind();
+    if (https.joinable()) {
+        // A stop that comes before the https loop has started is lost; repeat it until it ends.
+        while (!httpsEnded) {
+            _https->stop();
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        https.join();
+    }
+    return served;
 }
 
 void DevServer::stop()
 {
     if (_http)
         _http->stop();
+    if (_https)
+        _https->stop();
 }
 
 } // namespace devserver

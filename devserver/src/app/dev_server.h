@@ -31,15 +31,18 @@ public:
     explicit DevServer(ServerOptions options);
     ~DevServer();
 
-    // Binds the listening socket and gives the port (the chosen one when the option was 0).
+    // Binds the listening sockets and gives the http port (the chosen one when the option was
+    // 0); the https port, when there is one, is tlsPort() from then on.
     int bind();
+    int tlsPort() const { return _tlsPort; }
     // Serves until stop(); false when the server could not serve.
     bool listen();
     void stop();
 
 private:
     void addModules();
-    void installHandlers();
+    void installHandlers(httplib::Server& server);
+    void addTlsServer();
 
     ServerOptions _options;
     std::unique_ptr<Database> _db;
@@ -53,6 +56,10 @@ private:
     std::unique_ptr<FaultInjector> _faults;
     std::unique_ptr<httplib::Server> _http;
     std::unique_ptr<Router> _router;
+    // The same routes over https.
+    std::unique_ptr<httplib::Server> _https;
+    std::unique_ptr<Router> _httpsRouter;
+    int _tlsPort = -1;
     std::vector<std::unique_ptr<RouteModule>> _modules;
 };
 

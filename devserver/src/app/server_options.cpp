@@ -13,6 +13,9 @@ namespace {
 
 const char* const usage = R"(Usage: quelm-devserver [options]
   --port N                 port to listen on (default 8787; 0 picks a free one)
+  --tls-port N             port for https (default: the next one; with --port 0 a free one)
+  --tls-cert FILE          PEM certificate for https, with --tls-key (default: a self-signed
+  --tls-key FILE           one for localhost, created in <data dir>/tls)
   --host ADDRESS           address to bind (default 127.0.0.1)
   --data-dir DIR           where the database, signing key, images and updates live
                            (default ~/.local/share/quelm-devserver)
@@ -57,6 +60,10 @@ ParsedOptions parseServerOptions(const std::vector<std::string>& arguments)
     using Setter = std::function<void(const std::string&)>;
     const std::map<std::string, Setter> valued{
         {"--port", [&](const std::string& v) { options.port = static_cast<int>(wholeNumber(v, "--port", 0, 65535)); }},
+        {"--tls-port",
+         [&](const std::string& v) { options.tlsPort = static_cast<int>(wholeNumber(v, "--tls-port", 0, 65535)); }},
+        {"--tls-cert", [&](const std::string& v) { options.tlsCert = v; }},
+        {"--tls-key", [&](const std::string& v) { options.tlsKey = v; }},
         {"--host", [&](const std::string& v) { options.host = v; }},
         {"--data-dir", [&](const std::string& v) { options.dataDir = v; }},
         {"--config", [&](const std::string& v) { options.configFile = v; }},
@@ -85,6 +92,10 @@ ParsedOptions parseServerOptions(const std::vector<std::string>& arguments)
                 throw std::invalid_argument("unknown option " + argument);
             }
         }
+        if (options.tlsCert.has_value() != options.tlsKey.has_value())
+            throw std::invalid_argument("--tls-cert and --tls-key go together");
+        if (!options.tlsPort)
+            options.tlsPort = options.port == 0 || options.port == 65535 ? 0 : options.port + 1;
         if (options.apiPrefix.empty() || options.apiPrefix.front() != '/' || options.apiPrefix.back() == '/')
             throw std::invalid_argument("--api-prefix must start with / and not end with /");
     } catch (const std::invalid_argument& error) {

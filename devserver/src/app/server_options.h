@@ -11,6 +11,9 @@ namespace devserver {
 struct ServerOptions {
     std::string host = "127.0.0.1";
     int port = 8787;
+    std::optional<int> tlsPort; // https beside http: the next port, or a free one with --port 0
+    std::optional<std::filesystem::path> tlsCert; // with tlsKey; a self-signed pair in <data dir>/tls
+    std::optional<std::filesystem::path> tlsKey;
     std::filesystem::path dataDir;
     std::filesystem::path configFile = QUELM_DEVSERVER_DEFAULT_CONFIG;
     std::string market = "CN";

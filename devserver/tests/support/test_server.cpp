@@ -53,6 +53,11 @@ void TestServer::restart()
     start();
 }
 
+int TestServer::tlsPort() const
+{
+    return _server->tlsPort();
+}
+
 httplib::Client TestServer::client() const
 {
     httplib::Client client("127.0.0.1", _port);

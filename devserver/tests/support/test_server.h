@@ -32,6 +32,7 @@ public:
 
     void restart();
     int port() const { return _port; }
+    int tlsPort() const;
     const ServerOptions& options() const { return _options; }
 
     httplib::Client client() const;

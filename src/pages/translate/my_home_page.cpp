@@ -30,6 +30,7 @@
 #include "platform/tts_config.h"
 #include "app/credit_prompt_flow.h"
 #include "pages/translate/onboarding_dialog.h"
+#include "pages/update/update_check.h"
 #include "widgets/sign_in_prompt_dialog.h"
 
 #include <QCoroFuture>
@@ -135,6 +136,7 @@ QCoro::Task<> MyHomePage::_start()
         co_return;
     fireAndForget(_initTray(), QStringLiteral("Tray set-up failed: "));
     _initTts();
+    startUpdateCheck(*this, _context);
     co_await _registerHotkey();
     if (!self)
         co_return;
