@@ -4,6 +4,7 @@
 
 #include <QString>
 
+#include <optional>
 #include <stdexcept>
 
 // A record met a value of the wrong JSON type: the whole answer it came in is unusable.
@@ -24,5 +25,19 @@ qint64 integer(const Json& object, const char* key, qint64 fallback);
 double real(const Json& object, const char* key, double fallback);
 // The text form of whatever value stands there.
 QString text(const Json& object, const char* key, const QString& fallback);
+// Only a JSON string counts.
+QString string(const Json& object, const char* key, const QString& fallback);
+// A JSON string, or nothing when the key is missing or null.
+std::optional<QString> optionalString(const Json& object, const char* key);
+// Only a JSON boolean counts.
+bool boolean(const Json& object, const char* key, bool fallback);
+// True only when the value is exactly the JSON value true; anything else, of any type, is false.
+bool isTrue(const Json& object, const char* key);
+// A real number or nothing; a JSON integer is converted.
+std::optional<double> optionalReal(const Json& object, const char* key);
+// A JSON object or nothing when missing or null.
+std::optional<Json> optionalObject(const Json& object, const char* key);
+// A JSON list, or an empty one when missing or null.
+Json list(const Json& object, const char* key);
 
 } // namespace JsonFields
