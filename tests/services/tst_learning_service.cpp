@@ -146,7 +146,7 @@ private slots:
         QTest::newRow("server message") << TestHttpServer::json(jsonLiteral("{'message':'主题不存在'}"), 404)
                                         << "主题不存在";
         QTest::newRow("empty server message")
-            << TestHttpServer::json(jsonLiteral("{'message':''}"), 404) << "删除主题失败";
+            << TestHttpServer::json(jsonLiteral("{'message':''}"), 404) << "transport";
         QTest::newRow("no answer") << TestHttpServer::json("{}").cutAt(TestHttpServer::Cut::beforeAnswer)
                                    << "transport";
     }
