@@ -2,9 +2,8 @@
 // 20-word sentence, one request at a time, and answers per second with a few clients at once.
 // The server runs in this process on a free 127.0.0.1 port over a temporary data folder; every
 // loop is bounded by a request count and a time limit.
-#include "app/dev_server.h"
+#include "bench_dev_server.h"
 #include "core/json.h"
-#include "core/secure_random.h"
 
 #include <httplib.h>
 
@@ -36,27 +35,6 @@ const std::vector<std::string> sentences{
     "After the long meeting we walked to the station and caught the last train back to the quiet city",
 };
 
-double milliseconds(Clock::duration duration)
-{
-    return std::chrono::duration<double, std::milli>(duration).count();
-}
-
-double percentile(std::vector<double> values, double fraction)
-{
-    std::sort(values.begin(), values.end());
-    const auto index = static_cast<std::size_t>(fraction * static_cast<double>(values.size() - 1) + 0.5);
-    return values[index];
-}
-
-std::string signUp(httplib::Client& client)
-{
-    const Json body{{"email", "bench@example.com"}, {"password", "bench-password"}};
-    const auto answer = client.Post("/api/auth/email/register", body.dump(), "application/json");
-    client.Post("/__dev/credits", Json{{"email", "bench@example.com"}, {"balance", 1000000000}}.dump(),
-                "application/json");
-    return Json::parse(answer->body)["data"]["token"];
-}
-
 bool translate(httplib::Client& client, const httplib::Headers& headers, const std::string& text,
                const std::string& detail)
 {
@@ -78,10 +56,10 @@ void measureLatency(int port, const httplib::Headers& headers, const std::string
             std::cerr << "request failed" << std::endl;
             return;
         }
-        samples.push_back(milliseconds(Clock::now() - started));
+        samples.push_back(benchMilliseconds(Clock::now() - started));
     }
     std::printf("latency, 20-word sentence, detail %-6s: p50 %.2f ms, p95 %.2f ms (%zu requests)\n",
-                detail.c_str(), percentile(samples, 0.50), percentile(samples, 0.95), samples.size());
+                detail.c_str(), benchPercentile(samples, 0.50), benchPercentile(samples, 0.95), samples.size());
 }
 
 void measureThroughput(int port, const httplib::Headers& headers)
@@ -104,7 +82,7 @@ void measureThroughput(int port, const httplib::Headers& headers)
     }
     for (std::thread& client : clients)
         client.join();
-    const double seconds = milliseconds(Clock::now() - started) / 1000.0;
+    const double seconds = benchMilliseconds(Clock::now() - started) / 1000.0;
     std::printf("throughput, %d clients, detail medium: %.0f answers/s (%d answers, %d failures, %.1f s)\n",
                 throughputClients, answered / seconds, answered.load(), failed.load(), seconds);
 }
@@ -113,31 +91,16 @@ void measureThroughput(int port, const httplib::Headers& headers)
 
 int main()
 {
-    ServerOptions options;
-    options.port = 0;
-    options.dataDir = std::filesystem::temp_directory_path() / ("quelm-devserver-bench-" + randomHex(6));
-    options.devFaults = true;
-    options.logRequests = false;
+    BenchDevServer server;
+    httplib::Client client = server.client();
     int status = 0;
-    {
-        DevServer server(options);
-        const int port = server.bind();
-        std::thread serving([&] { server.listen(); });
-        {
-            httplib::Client client("127.0.0.1", port);
-            const httplib::Headers headers{{"Authorization", "Bearer " + signUp(client)}};
-            // The first translation waits for the dictionaries and fills the phonetic cache.
-            for (const std::string& sentence : sentences)
-                status |= translate(client, headers, sentence, "high") ? 0 : 1;
-            if (status == 0) {
-                for (const char* detail : {"low", "medium", "high"})
-                    measureLatency(port, headers, detail);
-                measureThroughput(port, headers);
-            }
-        }
-        server.stop();
-        serving.join();
+    // The first translation waits for the dictionaries and fills the phonetic cache.
+    for (const std::string& sentence : sentences)
+        status |= translate(client, server.headers(), sentence, "high") ? 0 : 1;
+    if (status == 0) {
+        for (const char* detail : {"low", "medium", "high"})
+            measureLatency(server.port(), server.headers(), detail);
+        measureThroughput(server.port(), server.headers());
     }
-    std::filesystem::remove_all(options.dataDir);
     return status;
 }

@@ -60,6 +60,11 @@ QString text(const Json& object, const char* key, const QString& fallback)
     return value ? jsonTextForm(*value) : fallback;
 }
 
+QString string(const Json& object, const char* key, const QString& fallback)
+{
+    return string(object, key).value_or(fallback);
+}
+
 std::optional<QString> string(const Json& object, const char* key)
 {
     const Json* value = member(object, key);
@@ -68,6 +73,39 @@ std::optional<QString> string(const Json& object, const char* key)
     if (!value->is_string())
         wrongType(key, "a text");
     return QString::fromStdString(value->get_ref<const std::string&>());
+}
+
+bool boolean(const Json& object, const char* key, bool fallback)
+{
+    const Json* value = member(object, key);
+    if (!value)
+        return fallback;
+    if (!value->is_boolean())
+        wrongType(key, "true or false");
+    return value->get<bool>();
+}
+
+bool isTrue(const Json& object, const char* key)
+{
+    const auto it = object.find(key);
+    return it != object.end() && it->is_boolean() && it->get<bool>();
+}
+
+std::optional<double> optionalReal(const Json& object, const char* key)
+{
+    if (!member(object, key))
+        return std::nullopt;
+    return real(object, key, 0);
+}
+
+std::optional<Json> optionalObject(const Json& object, const char* key)
+{
+    const Json* value = member(object, key);
+    if (!value)
+        return std::nullopt;
+    if (!value->is_object())
+        wrongType(key, "an object");
+    return *value;
 }
 
 const Json& objectMember(const Json& object, const char* key)

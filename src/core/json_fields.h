@@ -28,6 +28,16 @@ double real(const Json& object, const char* key, double fallback);
 QString text(const Json& object, const char* key, const QString& fallback);
 // Only a JSON string counts; absent when the key is missing or null.
 std::optional<QString> string(const Json& object, const char* key);
+// Only a JSON string counts; `fallback` when the key is missing or null.
+QString string(const Json& object, const char* key, const QString& fallback);
+// Only a JSON boolean counts.
+bool boolean(const Json& object, const char* key, bool fallback);
+// True only when the value is exactly the JSON value true; anything else, of any type, is false.
+bool isTrue(const Json& object, const char* key);
+// A real number or nothing; a JSON integer is converted.
+std::optional<double> optionalReal(const Json& object, const char* key);
+// A JSON object or nothing when missing or null.
+std::optional<Json> optionalObject(const Json& object, const char* key);
 // The member as a JSON object; an empty object when the key is missing or null.
 const Json& objectMember(const Json& object, const char* key);
 // The member as a JSON list; an empty list when the key is missing or null.

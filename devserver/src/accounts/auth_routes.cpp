@@ -22,7 +22,7 @@ namespace {
 
 std::string emailFrom(const Json& body)
 {
-    const std::string email = normalisedEmail(optionalString(body, "email").value_or(""));
+    const std::string email = normalisedEmail(string(body, "email").value_or(""));
     if (email.empty())
         throw ApiError(400, "Email is required");
     return email;
@@ -30,7 +30,7 @@ std::string emailFrom(const Json& body)
 
 std::string passwordFrom(const Json& body)
 {
-    const std::string password = optionalString(body, "password").value_or("");
+    const std::string password = string(body, "password").value_or("");
     if (password.empty())
         throw ApiError(400, "Password is required");
     return password;
@@ -66,7 +66,7 @@ void AuthRoutes::addRoutes(Router& router)
             throw ApiError(400, "Please enter a valid email address");
         const std::string password = passwordFrom(body);
         checkNewPassword(password);
-        auto nickname = optionalString(body, "nickname");
+        auto nickname = string(body, "nickname");
         if (nickname && trimmed(*nickname).empty())
             nickname.reset();
         if (nickname && decodeUtf8(*nickname).size() > 64)
@@ -103,7 +103,7 @@ void AuthRoutes::addRoutes(Router& router)
 
     router.post("/auth/refresh", [this](const httplib::Request& req, httplib::Response& res) {
         const Json body = jsonObjectBody(req);
-        const auto pair = _tokens.renew(optionalString(body, "refresh_token").value_or(""));
+        const auto pair = _tokens.renew(string(body, "refresh_token").value_or(""));
         if (!pair)
             throw ApiError(401, "Invalid or expired refresh token");
         Json data;

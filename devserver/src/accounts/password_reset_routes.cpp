@@ -35,7 +35,7 @@ std::string codeHash(std::int64_t userId, const std::string& code)
 
 std::string requiredText(const Json& body, const char* key, const char* missingMessage)
 {
-    std::string value = trimmed(optionalString(body, key).value_or(""));
+    std::string value = trimmed(string(body, key).value_or(""));
     if (value.empty())
         throw ApiError(400, missingMessage);
     return value;
@@ -87,7 +87,7 @@ void PasswordResetRoutes::addRoutes(Router& router)
         const Json body = jsonObjectBody(req);
         const std::string email = normalisedEmail(requiredText(body, "email", "Email is required"));
         const std::string code = requiredText(body, "code", "Verification code is required");
-        const std::string password = optionalString(body, "new_password").value_or("");
+        const std::string password = string(body, "new_password").value_or("");
         checkNewPassword(password);
         const std::string hash = hashPassword(password);
         // A wrong code still counts its attempt, so the refusal comes after the commit.

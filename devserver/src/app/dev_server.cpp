@@ -13,6 +13,7 @@
 #include "dev/fault_injector.h"
 #include "dictionary/dictionaries.h"
 #include "history/history_routes.h"
+#include "learning/learning_routes.h"
 #include "http/envelope.h"
 #include "http/router.h"
 #include "http/tls_certificate.h"
@@ -119,6 +120,7 @@ void DevServer::addModules()
         std::make_unique<TranslateRoutes>(*_db, *_credits, *_config, *_dictionaries, *_ocr, *_media));
     _modules.push_back(std::make_unique<HistoryRoutes>(*_db));
     _modules.push_back(std::make_unique<VocabRoutes>(*_db));
+    _modules.push_back(std::make_unique<LearningRoutes>(*_db, *_credits, *_config, *_dictionaries));
     _modules.push_back(std::make_unique<BillingRoutes>(*_db, *_config));
     _modules.push_back(std::make_unique<PrivacyRoutes>(*_db, *_credits, *_config));
     _modules.push_back(std::make_unique<SupportRoutes>(*_db));

@@ -21,7 +21,7 @@ const char* const usage = R"(Usage: quelm-devserver [options]
                            (default ~/.local/share/quelm-devserver)
   --config FILE            system configuration, one object per market
   --market CN|US           market whose configuration is served (default CN)
-  --dict-dir DIR           folder holding cedict.tsv (made by scripts/lib/prepare-data.sh)
+  --dict-dir DIR           folder holding cedict.tsv and frequency.tsv (made by scripts/lib/prepare-data.sh)
   --wordnet-dir DIR        WordNet database folder (default /usr/share/wordnet)
   --updates-dir DIR        release feed and installers (default <data dir>/updates)
   --api-prefix PATH        path every API call is served under (default /api)

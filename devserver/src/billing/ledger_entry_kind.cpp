@@ -13,7 +13,10 @@ std::string ledgerTransactionType(LedgerEntryKind kind)
     case LedgerEntryKind::imageTranslation:
         return "translation";
     case LedgerEntryKind::refund:
+    case LedgerEntryKind::learningRefund:
         return "refund";
+    case LedgerEntryKind::learningWords:
+        return "learning";
     case LedgerEntryKind::purchase:
         return "purchase";
     case LedgerEntryKind::adjustment:
@@ -36,6 +39,10 @@ std::string ledgerDescription(LedgerEntryKind kind, const std::string& market, c
         return english ? "Screenshot translation" : "截图翻译";
     case LedgerEntryKind::refund:
         return english ? "Refund for a failed translation" : "翻译失败退还";
+    case LedgerEntryKind::learningWords:
+        return english ? "Topic word list" : "生成主题词表";
+    case LedgerEntryKind::learningRefund:
+        return english ? "Refund for a word list that could not be made" : "词表生成失败退还";
     case LedgerEntryKind::purchase:
         return (english ? "Plan purchase: " : "购买会员: ") + detail;
     case LedgerEntryKind::adjustment:

@@ -10,6 +10,8 @@ enum class LedgerEntryKind {
     textTranslation,
     imageTranslation,
     refund,
+    learningWords,
+    learningRefund,
     purchase,
     adjustment,
 };

@@ -21,7 +21,7 @@ FaultRule FaultInjector::ruleFromJson(const Json& body)
 {
     FaultRule rule;
     rule.path = requiredString(body, "path", "path is required");
-    rule.method = optionalString(body, "method");
+    rule.method = string(body, "method");
     rule.delayMs = body.contains("delay_ms") ? requiredInteger(body, "delay_ms") : 0;
     rule.drop = body.value("drop", Json(false)).is_boolean() && body.value("drop", false);
     if (body.contains("status")) {
@@ -30,7 +30,7 @@ FaultRule FaultInjector::ruleFromJson(const Json& body)
             throw ApiError(400, "status must be from 200 to 599");
         rule.status = static_cast<int>(status);
     }
-    rule.message = optionalString(body, "message").value_or("Injected failure");
+    rule.message = string(body, "message").value_or("Injected failure");
     rule.remaining = body.contains("times") ? requiredInteger(body, "times") : -1;
     if (rule.delayMs < 0 || rule.delayMs > longestDelayMs)
         throw ApiError(400, "delay_ms must be from 0 to 120000");

@@ -11,10 +11,14 @@ DictionaryLoader::DictionaryLoader(const std::filesystem::path& cedictDir,
     if (!std::filesystem::is_regular_file(table))
         throw std::runtime_error("no dictionary at " + table.string()
                                  + " (run scripts/lib/prepare-data.sh or pass --dict-dir)");
-    _loaded = std::async(preload ? std::launch::async : std::launch::deferred, [table, wordNetDir] {
+    const auto frequencies = cedictDir / "frequency.tsv";
+    if (!std::filesystem::is_regular_file(frequencies))
+        throw std::runtime_error("no word frequencies at " + frequencies.string()
+                                 + " (run scripts/lib/prepare-data.sh or pass --dict-dir)");
+    _loaded = std::async(preload ? std::launch::async : std::launch::deferred, [table, wordNetDir, frequencies] {
                   return std::make_shared<const Dictionaries>(
                       Dictionaries{Cedict::load(table), WordNet::load(wordNetDir),
-                                   IpaTranscriber::shared()});
+                                   IpaTranscriber::shared(), WordFrequency::load(frequencies)});
               }).share();
 }
 

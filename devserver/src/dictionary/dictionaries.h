@@ -2,6 +2,7 @@
 
 #include "dictionary/cedict.h"
 #include "dictionary/ipa_transcriber.h"
+#include "dictionary/word_frequency.h"
 #include "dictionary/wordnet.h"
 
 #include <filesystem>
@@ -14,6 +15,7 @@ struct Dictionaries {
     Cedict cedict;
     WordNet wordNet;
     std::shared_ptr<IpaTranscriber> ipa;
+    WordFrequency frequency;
 };
 
 // Loads the dictionaries on a background thread from start-up on (preload), so the server
@@ -21,7 +23,7 @@ struct Dictionaries {
 // preload the first translation loads them.
 class DictionaryLoader {
 public:
-    // Throws std::runtime_error at once when the dictionary table is missing.
+    // Throws std::runtime_error at once when the dictionary or the frequency table is missing.
     DictionaryLoader(const std::filesystem::path& cedictDir, const std::filesystem::path& wordNetDir,
                      bool preload);
 

@@ -219,4 +219,112 @@ std::vector<std::string> WordNet::synonyms(const std::string& lemma, const Lemma
     return found;
 }
 
+namespace {
+
+std::optional<WordClass> classOfPosChar(char pos)
+{
+    switch (pos) {
+    case 'n':
+        return WordClass::noun;
+    case 'v':
+        return WordClass::verb;
+    case 'a':
+    case 's':
+        return WordClass::adjective;
+    case 'r':
+        return WordClass::adverb;
+    default:
+        return std::nullopt;
+    }
+}
+
+bool isWordCharacter(char c)
+{
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_' || c == '-';
+}
+
+// Whether `rest` starts with nothing more than an inflection ("s", "ed", "ing", "ers", ...)
+// before the word ends: "traveling" and "breakfasts" mention their words, "travelogue" not.
+bool isInflectionEnd(std::string_view rest)
+{
+    static const std::array<std::string_view, 12> endings{"", "s", "es", "d", "ed", "ing", "er", "ers",
+                                                          "led", "ling", "ler", "lers"};
+    return std::any_of(endings.begin(), endings.end(), [&](std::string_view ending) {
+        return rest.substr(0, ending.size()) == ending
+            && (rest.size() == ending.size() || !isWordCharacter(rest[ending.size()]));
+    });
+}
+
+} // namespace
+
+std::vector<SynsetRef> WordNet::synsetsOf(const LemmaSenses& senses) const
+{
+    std::vector<SynsetRef> synsets;
+    for (std::uint32_t offset : senses.synsetOffsets)
+        synsets.push_back({senses.wordClass, offset});
+    return synsets;
+}
+
+std::vector<std::string> WordNet::lemmasOf(SynsetRef synset) const
+{
+    return synsetWords(synset.wordClass, synset.offset);
+}
+
+int WordNet::lexFileOf(SynsetRef synset) const
+{
+    std::istringstream fields{std::string(synsetLine(synset.wordClass, synset.offset))};
+    std::string offset;
+    int lexFile = -1;
+    fields >> offset >> lexFile;
+    return lexFile;
+}
+
+// A data line reads: offset lex_file class word_count (word lex_id)... pointer_count
+// (symbol offset class source/target)... [frames] | gloss
+std::vector<SynsetPointer> WordNet::pointersOf(SynsetRef synset) const
+{
+    const std::string_view line = synsetLine(synset.wordClass, synset.offset);
+    std::istringstream fields{std::string(line.substr(0, line.find(" | ")))};
+    std::string skipped, countText;
+    fields >> skipped >> skipped >> skipped >> countText;
+    const unsigned long words = countText.empty() ? 0 : std::stoul(countText, nullptr, 16);
+    for (unsigned long i = 0; i < words; ++i)
+        fields >> skipped >> skipped;
+    std::size_t pointerCount = 0;
+    fields >> pointerCount;
+    std::vector<SynsetPointer> pointers;
+    for (std::size_t i = 0; i < pointerCount; ++i) {
+        std::string symbol, pos, sourceTarget;
+        std::uint32_t offset = 0;
+        if (!(fields >> symbol >> offset >> pos >> sourceTarget))
+            break;
+        if (const auto wordClass = classOfPosChar(pos.empty() ? ' ' : pos[0]))
+            pointers.push_back({symbol, {*wordClass, offset}});
+    }
+    return pointers;
+}
+
+std::vector<SynsetRef> WordNet::synsetsMentioning(const std::string& word, WordClass wordClass) const
+{
+    const std::string& data = _data[classIndex(wordClass)];
+    std::vector<SynsetRef> found;
+    for (std::size_t at = data.find(word); at != std::string::npos; at = data.find(word, at + 1)) {
+        const std::size_t lineStart = data.rfind('\n', at) + 1;
+        const std::size_t bar = data.find(" | ", lineStart);
+        const std::size_t lineEnd = data.find('\n', at);
+        const bool inGloss = bar != std::string::npos && bar < at;
+        const bool wholeWord = (at == 0 || !isWordCharacter(data[at - 1]))
+            && isInflectionEnd(std::string_view(data).substr(at + word.size()));
+        if (!inGloss || !wholeWord || data[lineStart] == ' ')
+            continue;
+        const SynsetRef synset{wordClass, static_cast<std::uint32_t>(lineStart)};
+        if (found.empty() || !(found.back() == synset))
+            found.push_back(synset);
+        if (lineEnd == std::string::npos)
+            break;
+        at = lineEnd;
+    }
+    return found;
+}
+
 } // namespace devserver

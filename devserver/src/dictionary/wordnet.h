@@ -21,6 +21,21 @@ struct LemmaSenses {
     std::vector<std::uint32_t> synsetOffsets;
 };
 
+// One synset: its class and its byte offset in that class's data file.
+struct SynsetRef {
+    WordClass wordClass;
+    std::uint32_t offset;
+
+    friend bool operator==(const SynsetRef&, const SynsetRef&) = default;
+};
+
+// A relation from one synset to another, by WordNet's pointer symbol ("~" hyponym, "%p" part,
+// "+" derivation, ...).
+struct SynsetPointer {
+    std::string symbol;
+    SynsetRef target;
+};
+
 // WordNet's database files (Debian's wordnet-base): lemmas, base forms and example sentences.
 // Multi-word lemmas are written with "_" between the words, as in the files.
 class WordNet {
@@ -40,6 +55,18 @@ public:
     // The other lemmas of the first synsets, in order, without "_".
     std::vector<std::string> synonyms(const std::string& lemma, const LemmaSenses& senses,
                                       std::size_t limit) const;
+
+    // The synsets of a lemma's senses, most common sense first.
+    std::vector<SynsetRef> synsetsOf(const LemmaSenses& senses) const;
+    // The synset's lemmas as the files write them ("_" between words, no adjective markers).
+    std::vector<std::string> lemmasOf(SynsetRef synset) const;
+    std::vector<SynsetPointer> pointersOf(SynsetRef synset) const;
+    // The definition and examples after the "|".
+    std::string_view glossOf(SynsetRef synset) const { return gloss(synset.wordClass, synset.offset); }
+    // The lexicographer file the synset belongs to (13 is noun.food, 19 noun.phenomenon, ...).
+    int lexFileOf(SynsetRef synset) const;
+    // Synsets of a class whose gloss uses the lower-case word as a whole word.
+    std::vector<SynsetRef> synsetsMentioning(const std::string& word, WordClass wordClass) const;
 
     // The most words a lemma has.
     std::size_t longestLemmaWords() const { return _longestLemmaWords; }

@@ -19,7 +19,7 @@ Json jsonObjectBody(const httplib::Request& req)
     return body;
 }
 
-std::optional<std::string> optionalString(const Json& body, const char* key)
+std::optional<std::string> string(const Json& body, const char* key)
 {
     const auto found = body.find(key);
     if (found == body.end() || found->is_null())
@@ -34,7 +34,7 @@ std::optional<std::string> optionalString(const Json& body, const char* key)
 
 std::string requiredString(const Json& body, const char* key, const std::string& missingMessage)
 {
-    auto value = optionalString(body, key);
+    auto value = string(body, key);
     if (!value)
         throw ApiError(400, missingMessage);
     return *value;
@@ -42,7 +42,7 @@ std::string requiredString(const Json& body, const char* key, const std::string&
 
 std::optional<std::string> boundedString(const Json& body, const char* key, std::size_t longest)
 {
-    auto text = optionalString(body, key);
+    auto text = string(body, key);
     if (text && decodeUtf8(*text).size() > longest)
         throw ApiError(400, std::string("Field \"") + key + "\" is too long");
     return text;

@@ -16,7 +16,7 @@ namespace devserver {
 Json jsonObjectBody(const httplib::Request& req);
 
 // A text member: absent or null gives nothing, any other type is refused with 400.
-std::optional<std::string> optionalString(const Json& body, const char* key);
+std::optional<std::string> string(const Json& body, const char* key);
 
 // A text member that must be present; missing gives 400 with missingMessage.
 std::string requiredString(const Json& body, const char* key, const std::string& missingMessage);

@@ -96,6 +96,50 @@ CREATE TABLE support_tickets (
     created_at INTEGER NOT NULL
 );
 )sql",
+    // Learning topics: the preset ones (no owner) and each user's own, with per-user word lists
+    // and progress.
+    R"sql(
+CREATE TABLE learning_topics (
+    id INTEGER PRIMARY KEY,
+    user_id INTEGER REFERENCES users(id) ON DELETE CASCADE,
+    name TEXT NOT NULL,
+    description TEXT NOT NULL,
+    difficulty TEXT NOT NULL,
+    icon TEXT NOT NULL,
+    sort_order INTEGER NOT NULL DEFAULT 0,
+    created_at INTEGER NOT NULL
+);
+CREATE INDEX learning_topics_user ON learning_topics(user_id, id);
+CREATE TABLE learning_words (
+    id INTEGER PRIMARY KEY,
+    topic_id INTEGER NOT NULL REFERENCES learning_topics(id) ON DELETE CASCADE,
+    user_id INTEGER NOT NULL REFERENCES users(id) ON DELETE CASCADE,
+    word TEXT NOT NULL,
+    translation TEXT NOT NULL,
+    phonetic TEXT NOT NULL,
+    pos TEXT NOT NULL,
+    example TEXT NOT NULL,
+    example_cn TEXT NOT NULL,
+    sort_order INTEGER NOT NULL,
+    learned INTEGER NOT NULL DEFAULT 0,
+    UNIQUE (topic_id, user_id, word)
+);
+CREATE TABLE learning_progress (
+    user_id INTEGER NOT NULL REFERENCES users(id) ON DELETE CASCADE,
+    topic_id INTEGER NOT NULL REFERENCES learning_topics(id) ON DELETE CASCADE,
+    writings_completed INTEGER NOT NULL DEFAULT 0,
+    readings_completed INTEGER NOT NULL DEFAULT 0,
+    listenings_completed INTEGER NOT NULL DEFAULT 0,
+    speakings_completed INTEGER NOT NULL DEFAULT 0,
+    PRIMARY KEY (user_id, topic_id)
+);
+INSERT INTO learning_topics (user_id, name, description, difficulty, icon, sort_order, created_at) VALUES
+    (NULL, '早餐', '点餐、食物和早晨的习惯', 'A1', '🍳', 1, 0),
+    (NULL, '旅行', '机场、酒店、问路和观光', 'A2', '✈️', 2, 0),
+    (NULL, '天气', '天气预报、季节和气温', 'A2', '🏠', 3, 0),
+    (NULL, '运动', '健身、比赛和户外活动', 'B1', '🏃', 4, 0),
+    (NULL, '工作', '办公室、会议和同事', 'B1', '💼', 5, 0);
+)sql",
 };
 
 int schemaVersion(Database& db)

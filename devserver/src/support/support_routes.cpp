@@ -26,7 +26,7 @@ void SupportRoutes::addRoutes(Router& router)
                                                   std::int64_t userId) {
         static constexpr std::array<std::string_view, 4> categories{"billing", "privacy", "technical", "other"};
         const Json body = jsonObjectBody(req);
-        const std::string category = optionalString(body, "category").value_or("other");
+        const std::string category = string(body, "category").value_or("other");
         if (std::find(categories.begin(), categories.end(), category) == categories.end())
             throw ApiError(400, "category must be one of billing, privacy, technical, other");
         const std::string subject = trimmed(boundedString(body, "subject", 200).value_or(""));

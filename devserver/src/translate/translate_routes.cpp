@@ -106,8 +106,8 @@ void TranslateRoutes::addRoutes(Router& router)
             throw ApiError(400, "Text is required");
         if (decodeUtf8(text).size() > longestText)
             throw ApiError(413, "Text is too long (at most 5000 characters)");
-        const DetailLevel detail = detailFrom(optionalString(body, "detail_level"));
-        const FilterLevel filter = filterFrom(optionalString(body, "filter_level"));
+        const DetailLevel detail = detailFrom(string(body, "detail_level"));
+        const FilterLevel filter = filterFrom(string(body, "filter_level"));
         chargedTranslation(res, userId, detail, false, [&] {
             return Outcome{TextTranslator(_dictionaries.get()).translate(text, detail, filter), std::nullopt};
         });

@@ -38,12 +38,16 @@ Json LearningResponse::_extractData(const ApiResponse& response)
     return response.body.value("data", Json());
 }
 
+ServiceFailure LearningResponse::_formatError(const std::optional<QString>& text)
+{
+    return ServiceFailure(text.value_or(AppLocalizations::forMarket().unexpectedResponseFormat()));
+}
+
 Json LearningResponse::_asMap(const Json& value, const std::optional<QString>& fallback)
 {
     if (value.is_object())
         return value;
-    throw ServiceFailure(
-        fallback.value_or(AppLocalizations::forMarket().unexpectedResponseFormat()));
+    throw _formatError(fallback);
 }
 
 Json LearningResponse::_asList(const Json& value, const char* member)

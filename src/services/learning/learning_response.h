@@ -1,6 +1,7 @@
 #pragma once
 
 #include "services/net/api_response.h"
+#include "services/net/service_failure.h"
 
 #include <QString>
 
@@ -16,6 +17,9 @@ public:
     static void _ensureSuccess(const ApiResponse& response);
     // `_ensureSuccess`, then the body's "data" (null when absent).
     static Json _extractData(const ApiResponse& response);
+    // The failure of an answer of the wrong shape: `text`, by default the market's
+    // format-error text.
+    static ServiceFailure _formatError(const std::optional<QString>& text);
     // The value as an object, or a ServiceFailure with `fallback` (by default the market's
     // format-error text).
     static Json _asMap(const Json& value, const std::optional<QString>& fallback = std::nullopt);

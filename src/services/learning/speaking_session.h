@@ -1,0 +1,36 @@
+#pragma once
+
+#include "core/json.h"
+
+#include <QList>
+#include <QString>
+
+#include <optional>
+
+// One line of a speaking conversation.
+struct SpeakingTurn {
+    QString role;
+    QString text;
+    // Correction objects for a user's line, when the server sent any.
+    std::optional<QList<Json>> corrections;
+
+    static SpeakingTurn fromJson(const Json& json);
+
+    bool isUser() const { return role == QLatin1String("user"); }
+};
+
+// A speaking session as started, or as finished and scored.
+struct SpeakingSession {
+    qint64 id = 0;
+    QString mode = QStringLiteral("guided");
+    QString scenarioTitle;
+    QString scenarioDescription;
+    qint64 targetTurns = 6;
+    // Free-form; kept only when the server sent an object.
+    std::optional<Json> aiFeedback;
+    std::optional<double> score;
+    // Read only when the server sent a list.
+    QList<SpeakingTurn> turns;
+
+    static SpeakingSession fromJson(const Json& json);
+};
