@@ -24,6 +24,8 @@ class TestQuelmAppBar : public QObject {
     Q_OBJECT
 
 private slots:
+    void initTestCase() { QLocale::setDefault(QLocale(QStringLiteral("zh"))); }
+
     void backButtonOnlyAboveTheRootAndItClosesItsPage()
     {
         Navigator navigator;
@@ -38,6 +40,7 @@ private slots:
         navigator.open(pushed);
         auto* back = pushedBar->findChild<QuelmIconButton*>();
         QVERIFY(back);
+        QCOMPARE(back->toolTip(), QStringLiteral("返回"));
 
         back->click();
         QTRY_VERIFY(!pushed);
