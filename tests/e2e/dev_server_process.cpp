@@ -38,6 +38,11 @@ DevServerProcess::~DevServerProcess()
     }
 }
 
+void DevServerProcess::pinDictionaryFolder()
+{
+    qputenv("QUELM_DICT_DIR", dictionaryDir().toUtf8());
+}
+
 bool DevServerProcess::start(const QStringList& extraArguments)
 {
     _process.setProcessChannelMode(QProcess::SeparateChannels);

@@ -15,6 +15,9 @@ public:
     // Starts the server (with `extraArguments`, such as "--market US") and waits until it
     // answers; false when it did not come up.
     bool start(const QStringList& extraArguments = {});
+    // Pins the dictionary folder to where it is now, for a test that then moves this process's
+    // own home and cache folders into a temporary home.
+    static void pinDictionaryFolder();
     QUrl origin() const { return _origin; }
     // The same server over https.
     QUrl httpsOrigin() const { return _httpsOrigin; }

@@ -119,7 +119,11 @@ struct Session {
     QWidget* topPage() const { return window.navigator().currentWidget(); }
 
     struct IsolatedHome : TempHome {
-        IsolatedHome() { applyToCurrentProcess(); }
+        IsolatedHome()
+        {
+            DevServerProcess::pinDictionaryFolder();
+            applyToCurrentProcess();
+        }
     } home;
     DevServerProcess server;
     PlatformServices platform;
