@@ -20,7 +20,9 @@ void SettingsProvider::_loadSettings()
 {
     _filterLevel = _preferences.value(filterLevelKey, QStringLiteral("none")).toString();
     _detailLevel = _preferences.value(detailLevelKey, defaultDetailLevel()).toString();
-    emit changed();
+    // The store is read at once, so translations never send a value it does not hold; the
+    // notification waits for the event loop, when whoever created the provider observes it.
+    QMetaObject::invokeMethod(this, &SettingsProvider::changed, Qt::QueuedConnection);
 }
 
 void SettingsProvider::setFilterLevel(const QString& level)

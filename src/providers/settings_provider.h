@@ -6,7 +6,9 @@
 class QSettings;
 
 // The word filter and detail level of translations, kept in the preferences store. It is the
-// one owner of both keys and their defaults: translations send what it holds.
+// one owner of both keys and their defaults: translations send what it holds. Values are kept as
+// stored, unknown ones included. It notifies once when it has read the store, and after every
+// change.
 class SettingsProvider : public QObject {
     Q_OBJECT
 

@@ -4,11 +4,13 @@
 #include "services/net/reply_deadline.h"
 #include "services/net/send_once_body.h"
 
+#include <QCoro/QCoroFuture>
 #include <QCoro/QCoroNetworkReply>
 
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
+#include <QtConcurrent/QtConcurrentRun>
 
 #include <memory>
 
@@ -93,6 +95,25 @@ Json decodeBody(const QByteArray& bytes, const QByteArray& contentType)
     return QString::fromUtf8(bytes).toStdString();
 }
 
+// Bodies this large (a data export, say) are decoded on a worker so the window keeps painting.
+constexpr qsizetype decodeOnWorkerFrom = 1024 * 1024;
+
+// The decoded body comes back behind a pointer: the future keeps its own copy of a result and
+// frees it on this thread, which for a large document takes as long as decoding it.
+std::shared_ptr<Json> decodeShared(const QByteArray& bytes, const QByteArray& contentType)
+{
+    return std::make_shared<Json>(decodeBody(bytes, contentType));
+}
+
+QCoro::Task<Json> decodeBodyAsync(QByteArray bytes, QByteArray contentType)
+{
+    if (bytes.size() < decodeOnWorkerFrom)
+        co_return decodeBody(bytes, contentType);
+    const std::shared_ptr<Json> decoded =
+        co_await QtConcurrent::run(decodeShared, std::move(bytes), std::move(contentType));
+    co_return std::move(*decoded);
+}
+
 QNetworkReply* startReply(QNetworkAccessManager& network, const HttpCall& call)
 {
     QNetworkRequest request(call.url);
@@ -130,7 +151,7 @@ QString statusDescription(const QNetworkReply& reply, int status)
 
 QCoro::Task<ApiResponse> sendHttp(QNetworkAccessManager* network, HttpCall call)
 {
-    const std::unique_ptr<QNetworkReply, DeleteLater> reply(startReply(*network, call));
+    std::unique_ptr<QNetworkReply, DeleteLater> reply(startReply(*network, call));
     ReplyDeadline deadline(reply.get(), call.timeouts);
     // The deadline aborts a silent reply, so this wait always ends.
     co_await reply.get();
@@ -141,11 +162,16 @@ QCoro::Task<ApiResponse> sendHttp(QNetworkAccessManager* network, HttpCall call)
     if (isConnectionError(reply->error()) || !status.isValid())
         throw TransportFailure(std::nullopt, connectionDescription(*reply));
 
-    ApiResponse response{status.toInt(),
-                         decodeBody(reply->readAll(), reply->rawHeader("Content-Type"))};
-    if (response.status < 200 || response.status > 299) {
-        const int status = response.status;
-        throw TransportFailure(std::move(response), statusDescription(*reply, status));
-    }
+    // The reply is let go before the body is decoded: the network manager (and with it the
+    // reply) may be gone once a worker has decoded a large body.
+    const int statusCode = status.toInt();
+    const QString failureDescription = statusDescription(*reply, statusCode);
+    QByteArray bytes = reply->readAll();
+    QByteArray contentType = reply->rawHeader("Content-Type");
+    reply.reset();
+    Json body = co_await decodeBodyAsync(std::move(bytes), std::move(contentType));
+    ApiResponse response{statusCode, std::move(body)};
+    if (statusCode < 200 || statusCode > 299)
+        throw TransportFailure(std::move(response), failureDescription);
     co_return response;
 }
