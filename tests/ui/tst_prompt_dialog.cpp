@@ -1,12 +1,12 @@
+#include "find_button.h"
 #include "navigation/navigator.h"
+#include "pages/translate/onboarding_dialog.h"
 #include "widgets/confirm_charge_dialog.h"
 #include "widgets/insufficient_credits_dialog.h"
-#include "pages/translate/onboarding_dialog.h"
 #include "widgets/sign_in_prompt_dialog.h"
 
-#include <QCoro/QCoroTask>
-
 #include <QAbstractButton>
+#include <QCoro/QCoroTask>
 #include <QLabel>
 #include <QTest>
 
@@ -15,16 +15,6 @@ using namespace Qt::Literals::StringLiterals;
 namespace {
 
 enum class Gesture { pressButton, clickOutside, pressEscape };
-
-QAbstractButton* buttonLabelled(const QWidget& dialog, const QString& text)
-{
-    const auto buttons = dialog.findChildren<QAbstractButton*>();
-    for (QAbstractButton* button : buttons) {
-        if (button->text() == text)
-            return button;
-    }
-    return nullptr;
-}
 
 void perform(PromptDialog& dialog, Gesture gesture, const QString& buttonText = {})
 {

@@ -1,9 +1,12 @@
 #include "app/tray_menu.h"
+#include "config/market_config.h"
 #include "fake_tray_icon.h"
 #include "shell/main_window.h"
 
 #include <QSignalSpy>
 #include <QTest>
+
+using namespace Qt::Literals::StringLiterals;
 
 class TestTrayMenu : public QObject {
     Q_OBJECT
@@ -35,6 +38,19 @@ private slots:
 
         emit tray.menuItemClicked(QStringLiteral("exit_app"));
         QCOMPARE(closed.size(), 1);
+    }
+
+    void labelsFollowTheMarket()
+    {
+        FakeTrayIcon tray;
+        MainWindow window;
+        installTrayMenu(tray, window);
+
+        const bool us = MarketConfig::isUS();
+        QCOMPARE(tray.toolTip, us ? u"Quelm"_s : u"青岚翻译"_s);
+        QCOMPARE(tray.menu[0].label, us ? u"Show window"_s : u"显示窗口"_s);
+        QCOMPARE(tray.menu[2].label, us ? u"Quit"_s : u"退出"_s);
+        QVERIFY(!tray.icon.isNull());
     }
 
     void closingWithoutATrayMinimises()

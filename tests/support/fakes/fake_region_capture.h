@@ -18,7 +18,7 @@ public:
         // The user takes a while to pick a region.
         co_await QCoro::sleepFor(selectionTime);
         CaptureResult result = nextResult;
-        if (result.outcome == CaptureResult::Outcome::captured) {
+        if (result.outcome == CaptureResult::Outcome::captured && writesFile) {
             result.filePath = filePath;
             if (!result.image.save(filePath, "PNG"))
                 result = CaptureResult{CaptureResult::Outcome::failed, {}, {},
@@ -31,5 +31,7 @@ public:
     // What the next capture gives; cancelled unless a test says otherwise.
     CaptureResult nextResult;
     std::chrono::milliseconds selectionTime{0};
+    // False plays a capture that reports success but leaves no file behind.
+    bool writesFile = true;
     QStringList requestedPaths;
 };
