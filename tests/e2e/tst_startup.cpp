@@ -2,10 +2,56 @@
 #include "config/market_config.h"
 
 #include <QLocalSocket>
+#include <QRect>
 #include <QSettings>
 #include <QTest>
 
 using namespace std::chrono_literals;
+
+namespace {
+
+// The place of the first top-level window of the app that `fits`, or an invalid rectangle.
+QRect appWindow(bool onlyVisible, const std::function<bool(const QRect&)>& fits)
+{
+    QStringList search = {QStringLiteral("search"), QStringLiteral("--class"),
+                          QStringLiteral("quelm")};
+    if (onlyVisible)
+        search.insert(1, QStringLiteral("--onlyvisible"));
+    QProcess ids;
+    ids.start(QStringLiteral("xdotool"), search);
+    ids.waitForFinished(5000);
+    for (const QString& id :
+         QString::fromUtf8(ids.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts)) {
+        QProcess geometry;
+        geometry.start(QStringLiteral("xdotool"),
+                       {QStringLiteral("getwindowgeometry"), QStringLiteral("--shell"), id});
+        geometry.waitForFinished(5000);
+        QHash<QString, int> values;
+        for (const QString& line :
+             QString::fromUtf8(geometry.readAllStandardOutput()).split(u'\n')) {
+            const QStringList pair = line.split(u'=');
+            if (pair.size() == 2)
+                values.insert(pair[0], pair[1].toInt());
+        }
+        const QRect place(values.value(QStringLiteral("X")), values.value(QStringLiteral("Y")),
+                          values.value(QStringLiteral("WIDTH")),
+                          values.value(QStringLiteral("HEIGHT")));
+        if (place.width() > 1 && fits(place))
+            return place;
+    }
+    return {};
+}
+
+void clickAt(const QPoint& point, int button)
+{
+    QVERIFY(AppProcess::runTool(QStringLiteral("xdotool"),
+                                {QStringLiteral("mousemove"), QString::number(point.x()),
+                                 QString::number(point.y()), QStringLiteral("sleep"),
+                                 QStringLiteral("0.3"), QStringLiteral("click"),
+                                 QString::number(button)}));
+}
+
+} // namespace
 
 // Starts the real binary on the test display (a virtual X server with a window manager).
 class TestStartup : public QObject {
@@ -38,6 +84,33 @@ private slots:
         QCOMPARE(exitCode, 0);
         QVERIFY2(AppProcess::waitForVisibleWindow(title, 10s), "window not shown again");
         QVERIFY2(!app.process().waitForFinished(300), "first instance ended");
+
+        // Closing hides the window to the tray; the icon brings it back; the menu's last
+        // entry, quit, ends the program.
+        QVERIFY(AppProcess::runTool(QStringLiteral("xdotool"),
+                                    {QStringLiteral("windowactivate"), QStringLiteral("--sync"),
+                                     windowId, QStringLiteral("key"), QStringLiteral("alt+F4")}));
+        QVERIFY2(AppProcess::waitForNoVisibleWindow(title, 10s), "closing did not hide the window");
+        QVERIFY2(!app.process().waitForFinished(300), "closing ended the program");
+        const auto trayIcon = [](const QRect& place) { return place.height() <= 32; };
+        QRect icon;
+        QVERIFY(AppProcess::waitUntil(
+            10s, [&] { return (icon = appWindow(false, trayIcon)).isValid(); }));
+        clickAt(icon.center(), 1);
+        QVERIFY2(AppProcess::waitForVisibleWindow(title, 10s),
+                 "the tray icon did not bring it back");
+
+        clickAt(icon.center(), 3);
+        const auto menu = [](const QRect& place) {
+            return place.height() > 32 && place.height() < 200;
+        };
+        QRect shownMenu;
+        QVERIFY(AppProcess::waitUntil(
+            10s, [&] { return (shownMenu = appWindow(true, menu)).isValid(); }));
+        clickAt(QPoint(shownMenu.center().x(), shownMenu.bottom() - 10), 1);
+        QVERIFY2(app.process().waitForFinished(10000), "quit did not end the program");
+        QCOMPARE(app.process().exitStatus(), QProcess::NormalExit);
+        QCOMPARE(app.process().exitCode(), 0);
     }
 
     void startsOverAStaleSocketAndIgnoresForeignMessages()

@@ -14,14 +14,24 @@ DatabaseService::DatabaseService(QString path, QObject* parent)
 
 DatabaseService::~DatabaseService()
 {
-    _worker.stop([this] { _store.close(); });
+    _stop();
 }
 
 DatabaseService& DatabaseService::instance()
 {
-    if (!_instance)
-        _instance = new DatabaseService(defaultPath(), QCoreApplication::instance());
+    if (!_instance) {
+        QCoreApplication* application = QCoreApplication::instance();
+        _instance = new DatabaseService(defaultPath(), application);
+        // Stopped from the application object's destructor, the worker never runs its last
+        // job and the program never ends: it stops while the event loop still runs.
+        connect(application, &QCoreApplication::aboutToQuit, _instance, &DatabaseService::_stop);
+    }
     return *_instance;
+}
+
+void DatabaseService::_stop()
+{
+    _worker.stop([this] { _store.close(); });
 }
 
 QString DatabaseService::defaultPath()

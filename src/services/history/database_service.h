@@ -38,6 +38,9 @@ public:
     QCoro::Task<> deleteHistory(qint64 id);
 
 private:
+    // Runs the jobs given so far, closes the file and ends the worker; later jobs fail.
+    void _stop();
+
     static inline QPointer<DatabaseService> _instance;
 
     QString _path;
