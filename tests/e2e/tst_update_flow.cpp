@@ -128,10 +128,10 @@ private slots:
         QVERIFY2(AppProcess::waitUntil(30s, [&] { return QFile::exists(openedRecord()); }), qPrintable(logLines()));
         QCOMPARE(QString::fromUtf8(readFile(openedRecord())).trimmed(), downloaded);
         QCOMPARE(readFile(downloaded), readFile(_work + "/signed.exe"));
-        // The hand-off asks the app to end with code 0 at once; its orderly shutdown then waits
-        // for the history database's worker thread, which never stops.
-        QEXPECT_FAIL("", "shutdown waits forever on the history database worker", Abort);
-        QVERIFY2(app.process().waitForFinished(15000), qPrintable(logLines()));
+        // The hand-off asks the app to end with code 0 at once; it may have ended already.
+        QVERIFY2(app.process().state() == QProcess::NotRunning
+                     || app.process().waitForFinished(15000),
+                 qPrintable(logLines()));
         QCOMPARE(app.process().exitStatus(), QProcess::NormalExit);
         QCOMPARE(app.process().exitCode(), 0);
     }
