@@ -1,7 +1,5 @@
 #include "theme/quelm_button_style.h"
 
-#include "theme/quelm_account_colors.h"
-
 #include "theme/quelm_palette.h"
 
 namespace {
@@ -79,15 +77,35 @@ const QuelmButtonStyle& QuelmButtonStyle::inkOnLight()
         .height = 56,
         .iconSize = 20,
         .label = {16, QFont::DemiBold, 0.3, 0, inkStrong},
-        .fillStart = QuelmAccountColors::softFill,
-        .fillEnd = QuelmAccountColors::softFill,
+        .fillStart = QuelmPalette::neutralFieldFill,
+        .fillEnd = QuelmPalette::neutralFieldFill,
         // Disabled while sending or counting down; the circle and the seconds stay readable.
-        .disabledFill = QuelmAccountColors::softFill,
+        .disabledFill = QuelmPalette::neutralFieldFill,
         .outline = none,
         .disabledOutline = none,
         .content = inkStrong,
-        .disabledContent = QuelmAccountColors::secondaryText,
+        .disabledContent = QuelmPalette::inkSecondary,
         .overlay = quelmColorAtOpacity(inkStrong, 0.08),
+        .shadows = {},
+    };
+    return style;
+}
+
+const QuelmButtonStyle& QuelmButtonStyle::destructiveOutlined()
+{
+    using namespace QuelmPalette;
+    static const QuelmButtonStyle style{
+        .height = 52,
+        .iconSize = 20,
+        .label = {16, QFont::DemiBold, 0, 0, destructive},
+        .fillStart = surface,
+        .fillEnd = surface,
+        .disabledFill = surface,
+        .outline = destructiveOutline,
+        .disabledOutline = destructiveOutline,
+        .content = destructive,
+        .disabledContent = quelmColorAtOpacity(destructive, QuelmOpacity::disabledContent),
+        .overlay = quelmColorAtOpacity(destructive, 0.12),
         .shadows = {},
     };
     return style;

@@ -39,4 +39,6 @@ struct QuelmButtonStyle {
     static const QuelmButtonStyle& ink();
     // The account screens' side action (sending a code): 87 % black content on light grey.
     static const QuelmButtonStyle& inkOnLight();
+    // Leaving, such as signing out: red content on white inside a faint red outline.
+    static const QuelmButtonStyle& destructiveOutlined();
 };

@@ -12,6 +12,8 @@ inline constexpr QRgb primary = 0xFF6D4C41;      // focus, selection, links, pro
 inline constexpr QRgb primaryDark = 0xFF4E342E;  // gradient ends, shadows, ordinary snack bars
 inline constexpr QRgb primaryLight = 0xFF8D6E63; // gradient starts
 inline constexpr QRgb highlight = 0xFFFFFDD0;    // cream: navigation indicator, header glow
+inline constexpr QRgb primaryMedium = 0xFF795548; // plan names, the wallet, the WeChat ID
+inline constexpr QRgb warmTint = 0xFFF9F5EC;      // pale fill behind a brown icon or pill
 
 // Surfaces.
 inline constexpr QRgb pageBackground = 0xFFFBF8F1;
@@ -30,11 +32,36 @@ inline constexpr QRgb positive = 0xFF5BA85B;
 inline constexpr QRgb warning = 0xFFE8A33D;
 inline constexpr QRgb error = 0xFFE0584B;
 inline constexpr QRgb errorText = 0xFFB23A2E; // error messages on a pale error fill
+inline constexpr QRgb debit = 0xFFFF5252;     // credits spent
+// Leaving actions such as signing out: the label, and the outline at 10 %.
+inline constexpr QRgb destructive = 0xFFEF5350;
+inline constexpr QRgb destructiveOutline = 0x1AF44336;
+
+// The plan tiers: accent (titles, prices, badge), fill and border of their cards. Gold is the
+// paid plans' gradient, from light to deep.
+inline constexpr QRgb standardTier = 0xFFF57F17;
+inline constexpr QRgb standardTierFill = 0xFFFFFDF5;
+inline constexpr QRgb standardTierBorder = 0xFFFFE082;
+inline constexpr QRgb premiumTier = 0xFF673AB7;
+inline constexpr QRgb premiumTierFill = 0xFFFAF8FD;
+inline constexpr QRgb premiumTierBorder = 0xFFD1C4E9;
+inline constexpr QRgb goldLight = 0xFFFFD54F;
+inline constexpr QRgb gold = 0xFFFFB300;
+
+// What credits are spent on, each with its own accent; and the accent of the product's story.
+inline constexpr QRgb standardTranslation = 0xFFF57C00;
+inline constexpr QRgb highDetailTranslation = 0xFF7E57C2;
+inline constexpr QRgb learning = 0xFF00897B;
+inline constexpr QRgb story = 0xFFFF9800;
 
 // The neutral look of the account screens, scrims and disabled fills.
 inline constexpr QRgb ink = 0xFF000000;       // black, taken at the opacity a text or icon needs
 inline constexpr QRgb inkStrong = 0xDD000000; // the account screens' 87 % black
-inline constexpr QRgb neutralFieldFill = 0xFFF9F9F9; // the account screens' fields
+inline constexpr QRgb inkSecondary = 0x8A000000; // 54 %: secondary lines and small print
+inline constexpr QRgb inkFaint = 0x42000000;     // 26 %: chevrons and placeholder icons
+inline constexpr QRgb neutralFieldFill = 0xFFF9F9F9; // the account screens' fields and buttons
+inline constexpr QRgb neutralSubtle = 0xFFF5F5F5; // an empty avatar, the QR code's frame
+inline constexpr QRgb neutralDivider = 0xFFF0F0F0; // between the rows of a white panel
 inline constexpr QRgb disabledFill = 0x1F000000;
 inline constexpr QRgb inverseSurface = 0xFF362F2C; // the toolkit's plain snack bar
 inline constexpr QRgb onInverseSurface = 0xFFF8EFEA;

@@ -2,8 +2,8 @@
 
 #include "l10n/app_localizations.h"
 #include "services/system/system_config.h"
-#include "theme/quelm_account_colors.h"
 #include "theme/quelm_artwork_icon.h"
+#include "theme/quelm_palette.h"
 #include "widgets/list_tile.h"
 #include "widgets/open_external_url.h"
 
@@ -23,7 +23,7 @@ QWidget* indentedDivider()
     line->setFixedHeight(1);
     line->setAutoFillBackground(true);
     QPalette palette = line->palette();
-    palette.setColor(QPalette::Window, QColor::fromRgba(QuelmAccountColors::rowDivider));
+    palette.setColor(QPalette::Window, QColor::fromRgba(QuelmPalette::neutralDivider));
     line->setPalette(palette);
     layout->addWidget(line);
     return holder;
@@ -66,7 +66,7 @@ void LegalPolicyLinks::addLink(const QString& label, const QString& address)
         _rows->addWidget(indentedDivider());
     auto* row = new ListTile(label);
     row->setTrailingIcon(quelmArtworkIcon(QuelmArtwork::openInNew,
-                                          QColor::fromRgba(QuelmAccountColors::secondaryText)));
+                                          QColor::fromRgba(QuelmPalette::inkSecondary)));
     connect(row, &QAbstractButton::clicked, this,
             [this, address] { openExternalUrlOrTell(this, address); });
     _rows->addWidget(row);

@@ -1,6 +1,5 @@
 #include "widgets/list_tile.h"
 
-#include "theme/quelm_account_colors.h"
 #include "theme/quelm_palette.h"
 #include "theme/quelm_ripple.h"
 #include "theme/quelm_text_styles.h"
@@ -37,8 +36,8 @@ QLabel* tileLabel(const QFont& font, QRgb color)
 
 ListTile::ListTile(const QString& title, QWidget* parent)
     : QAbstractButton(parent)
-    , _title(tileLabel(quelmFont(15, QFont::DemiBold), QuelmAccountColors::strongText))
-    , _subtitle(tileLabel(quelmFont(13, QFont::Normal), QuelmAccountColors::secondaryText))
+    , _title(tileLabel(quelmFont(15, QFont::DemiBold), QuelmPalette::inkStrong))
+    , _subtitle(tileLabel(quelmFont(13, QFont::Normal), QuelmPalette::inkSecondary))
     , _trailing(new QLabel)
     , _ripple(new QuelmRipple(this))
 {
@@ -114,8 +113,8 @@ void ListTile::paintEvent(QPaintEvent*)
     QPainterPath shape;
     shape.addRect(QRectF(rect()));
     if (_hovered)
-        painter.fillPath(shape, quelmColor(QuelmAccountColors::ink, hoverOpacity));
-    _ripple->paint(painter, shape, quelmColor(QuelmAccountColors::ink, rippleOpacity));
+        painter.fillPath(shape, quelmColor(QuelmPalette::ink, hoverOpacity));
+    _ripple->paint(painter, shape, quelmColor(QuelmPalette::ink, rippleOpacity));
 }
 
 void ListTile::enterEvent(QEnterEvent* event)

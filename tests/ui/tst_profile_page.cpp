@@ -4,7 +4,7 @@
 #include "services/auth/token_store.h"
 
 #include <QLabel>
-#include <QPushButton>
+#include <QAbstractButton>
 
 #include <ctime>
 
@@ -85,9 +85,9 @@ private slots:
     void signingOutTakesOnePressAndClosesThePage()
     {
         Fixture f(R"({"data":{"id":7}})", R"({"data":{}})");
-        QTRY_VERIFY(f.page->findChild<QPushButton*>(QStringLiteral("signOutButton")));
+        QTRY_VERIFY(f.page->findChild<QAbstractButton*>(QStringLiteral("signOutButton")));
 
-        f.page->findChild<QPushButton*>(QStringLiteral("signOutButton"))->click();
+        f.page->findChild<QAbstractButton*>(QStringLiteral("signOutButton"))->click();
 
         QCOMPARE(f.pageResult(), QVariant());
         QTRY_VERIFY(!f.store.value(QString::fromLatin1(TokenStore::accessTokenKey)));

@@ -11,11 +11,10 @@
 #include "pages/account/profile_parts.h"
 #include "providers/system_config_provider.h"
 #include "providers/user_provider.h"
-#include "theme/quelm_account_colors.h"
-#include "theme/quelm_text_styles.h"
+#include "theme/quelm_button.h"
+#include "theme/quelm_palette.h"
 
 #include <QLabel>
-#include <QPushButton>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -24,7 +23,6 @@ namespace {
 constexpr int headerHeight = 280;
 constexpr int sideMargin = 20;
 constexpr int endMargin = 16;
-constexpr int signOutHeight = 52;
 
 std::optional<QString> member(const std::optional<Json>& object, const char* key)
 {
@@ -66,7 +64,7 @@ void ProfilePage::_render()
         return;
     }
     QLabel* signedOut = accountLabel(AppLocalizations::of(*this).notSignedIn(), 16, QFont::Medium,
-                                     QuelmAccountColors::secondaryText);
+                                     QuelmPalette::inkSecondary);
     signedOut->setObjectName(QStringLiteral("notSignedIn"));
     signedOut->setAlignment(Qt::AlignCenter);
     setContent(signedOut);
@@ -119,12 +117,12 @@ QWidget* ProfilePage::_header()
     column->addWidget(new ProfileAvatar, 0, Qt::AlignHCenter);
     column->addSpacing(8);
     QLabel* name = accountLabel(member(info, "nickname").value_or(texts.defaultUserName()), 22,
-                                QFont::Bold, QuelmAccountColors::strongText);
+                                QFont::Bold, QuelmPalette::inkStrong);
     name->setObjectName(QStringLiteral("profileName"));
     name->setAlignment(Qt::AlignHCenter);
     column->addWidget(name);
     QLabel* email = accountLabel(member(info, "email").value_or(texts.noEmailOnAccount()), 14,
-                                 QFont::Normal, QuelmAccountColors::secondaryText);
+                                 QFont::Normal, QuelmPalette::inkSecondary);
     email->setObjectName(QStringLiteral("profileEmail"));
     email->setAlignment(Qt::AlignHCenter);
     column->addWidget(email);
@@ -133,21 +131,10 @@ QWidget* ProfilePage::_header()
 
 QWidget* ProfilePage::_signOutButton()
 {
-    auto* button = new QPushButton(AppLocalizations::of(*this).signOut());
+    auto* button =
+        new QuelmButton(AppLocalizations::of(*this).signOut(), QuelmButtonStyle::destructiveOutlined());
     button->setObjectName(QStringLiteral("signOutButton"));
-    button->setCursor(Qt::PointingHandCursor);
-    button->setMinimumHeight(signOutHeight);
-    button->setFont(quelmFont(16, QFont::DemiBold));
-    const QColor border = QColor::fromRgba(QuelmAccountColors::signOutBorder);
-    button->setStyleSheet(
-        QStringLiteral("QPushButton { background: white; border: 1px solid rgba(%1, %2, %3, %4);"
-                       " border-radius: 16px; color: %5; }"
-                       " QPushButton:hover { background: rgba(%1, %2, %3, 12); }")
-            .arg(border.red())
-            .arg(border.green())
-            .arg(border.blue())
-            .arg(border.alpha())
-            .arg(QColor::fromRgba(QuelmAccountColors::signOut).name()));
+    button->setExpand(true);
     connect(button, &QAbstractButton::clicked, this, &ProfilePage::_signOut);
     return button;
 }

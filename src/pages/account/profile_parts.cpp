@@ -2,9 +2,10 @@
 
 #include "l10n/app_localizations.h"
 #include "pages/account/account_panel.h"
-#include "theme/quelm_account_colors.h"
+#include "pages/account/icon_square.h"
 #include "theme/quelm_artwork_icon.h"
 #include "theme/quelm_icon_badge.h"
+#include "theme/quelm_palette.h"
 #include "theme/quelm_shadows.h"
 #include "theme/quelm_text_styles.h"
 
@@ -21,37 +22,7 @@ constexpr int avatarRing = 4;
 constexpr int avatarIconSize = 50;
 constexpr int cardRadius = 24;
 constexpr int cardPadding = 20;
-constexpr int iconSquareSize = 42;
 constexpr int iconSize = 22;
-constexpr qreal iconSquareRadius = 12;
-
-// An icon centred on a rounded square painted by `fill`.
-class IconSquare : public QWidget {
-public:
-    IconSquare(QIcon icon, QBrush fill)
-        : _icon(std::move(icon))
-        , _fill(std::move(fill))
-    {
-        setFixedSize(iconSquareSize, iconSquareSize);
-    }
-
-protected:
-    void paintEvent(QPaintEvent*) override
-    {
-        QPainter painter(this);
-        painter.setRenderHint(QPainter::Antialiasing);
-        painter.setPen(Qt::NoPen);
-        painter.setBrush(_fill);
-        painter.drawRoundedRect(QRectF(rect()), iconSquareRadius, iconSquareRadius);
-        QRect iconRect(0, 0, iconSize, iconSize);
-        iconRect.moveCenter(rect().center());
-        _icon.paint(&painter, iconRect);
-    }
-
-private:
-    QIcon _icon;
-    QBrush _fill;
-};
 
 QWidget* assetRow(const QString& label, const QString& value, QRgb valueColor, bool bold,
                   int valueSize)
@@ -59,7 +30,7 @@ QWidget* assetRow(const QString& label, const QString& value, QRgb valueColor, b
     auto* row = new QWidget;
     auto* layout = new QHBoxLayout(row);
     layout->setContentsMargins(0, 12, 0, 12);
-    layout->addWidget(accountLabel(label, 15, QFont::Medium, QuelmAccountColors::secondaryText));
+    layout->addWidget(accountLabel(label, 15, QFont::Medium, QuelmPalette::inkSecondary));
     layout->addStretch(1);
     QLabel* valueLabel =
         accountLabel(value, valueSize, bold ? QFont::Bold : QFont::Medium, valueColor);
@@ -93,14 +64,14 @@ void ProfileAvatar::paintEvent(QPaintEvent*)
     ring.moveCenter(QRectF(rect()).center());
     paintQuelmShadows(painter, ring, diameter / 2.0, QuelmShadows::subtle());
     painter.setPen(Qt::NoPen);
-    painter.setBrush(Qt::white);
+    painter.setBrush(quelmColor(QuelmPalette::surface));
     painter.drawEllipse(ring);
-    painter.setBrush(QColor::fromRgba(QuelmAccountColors::avatarFill));
+    painter.setBrush(QColor::fromRgba(QuelmPalette::neutralSubtle));
     painter.drawEllipse(
         ring.marginsRemoved(QMarginsF(avatarRing, avatarRing, avatarRing, avatarRing)));
     QRect icon(0, 0, avatarIconSize, avatarIconSize);
     icon.moveCenter(ring.center().toPoint());
-    quelmIcon(QuelmIconName::person, QColor::fromRgba(QuelmAccountColors::faintIcon))
+    quelmIcon(QuelmIconName::person, QColor::fromRgba(QuelmPalette::inkFaint))
         .paint(&painter, icon);
 }
 
@@ -113,29 +84,29 @@ QuelmCard* profileAssetCard(const AppLocalizations& texts, const ProfileAssets& 
     auto* titleRow = new QHBoxLayout;
     titleRow->setSpacing(12);
     titleRow->addWidget(new QuelmIconBadge(
-        quelmArtworkIcon(QuelmArtwork::wallet, QColor::fromRgba(QuelmAccountColors::planValue)),
-        QColor::fromRgba(QuelmAccountColors::planValue), iconSize, 10));
+        quelmArtworkIcon(QuelmArtwork::wallet, QColor::fromRgba(QuelmPalette::primaryMedium)),
+        QColor::fromRgba(QuelmPalette::primaryMedium), iconSize, 10));
     titleRow->addWidget(accountLabel(texts.myCredits(assets.creditName), 17, QFont::Bold,
-                                     QuelmAccountColors::strongText),
+                                     QuelmPalette::inkStrong),
                         1);
     column->addLayout(titleRow);
     column->addSpacing(12);
     column->addWidget(accountLabel(texts.creditExplanation(assets.creditName), 13, QFont::Normal,
-                                   QuelmAccountColors::secondaryText));
+                                   QuelmPalette::inkSecondary));
     column->addSpacing(8);
     QWidget* balance =
-        assetRow(texts.balance(), assets.balance, QuelmAccountColors::strongText, true, 18);
+        assetRow(texts.balance(), assets.balance, QuelmPalette::inkStrong, true, 18);
     balance->setObjectName(QStringLiteral("balanceRow"));
     column->addWidget(balance);
     column->addWidget(quelmDivider());
     QWidget* plan =
-        assetRow(texts.plan(), assets.planName, QuelmAccountColors::planValue, true, 15);
+        assetRow(texts.plan(), assets.planName, QuelmPalette::primaryMedium, true, 15);
     plan->setObjectName(QStringLiteral("planRow"));
     column->addWidget(plan);
     if (!assets.expiry.isEmpty()) {
         column->addWidget(quelmDivider());
         QWidget* expiry =
-            assetRow(texts.expires(), assets.expiry, QuelmAccountColors::strongText, false, 15);
+            assetRow(texts.expires(), assets.expiry, QuelmPalette::inkStrong, false, 15);
         expiry->setObjectName(QStringLiteral("expiryRow"));
         column->addWidget(expiry);
     }
@@ -153,12 +124,12 @@ QuelmCard* profileEntryCard(QWidget* iconSquare, const QString& title, const QSt
     row->addWidget(iconSquare);
     auto* texts = new QVBoxLayout;
     texts->setSpacing(4);
-    texts->addWidget(accountLabel(title, 16, QFont::Bold, QuelmAccountColors::strongText));
-    texts->addWidget(accountLabel(subtitle, 13, QFont::Normal, QuelmAccountColors::secondaryText));
+    texts->addWidget(accountLabel(title, 16, QFont::Bold, QuelmPalette::inkStrong));
+    texts->addWidget(accountLabel(subtitle, 13, QFont::Normal, QuelmPalette::inkSecondary));
     row->addLayout(texts, 1);
     auto* chevron = new QLabel;
     chevron->setPixmap(
-        quelmIcon(QuelmIconName::chevronRight, QColor::fromRgba(QuelmAccountColors::faintIcon))
+        quelmIcon(QuelmIconName::chevronRight, QColor::fromRgba(QuelmPalette::inkFaint))
             .pixmap(QSize(iconSize, iconSize), chevron->devicePixelRatioF()));
     row->addWidget(chevron);
     card->column()->addLayout(row);
@@ -169,15 +140,16 @@ QuelmCard* profileEntryCard(QWidget* iconSquare, const QString& title, const QSt
 
 QWidget* plansEntryIcon()
 {
-    QLinearGradient gradient(0, 0, iconSquareSize, iconSquareSize);
-    gradient.setColorAt(0, QColor::fromRgba(QuelmAccountColors::plansEntryTop));
-    gradient.setColorAt(1, QColor::fromRgba(QuelmAccountColors::plansEntryBottom));
-    return new IconSquare(quelmArtworkIcon(QuelmArtwork::diamond, Qt::white), QBrush(gradient));
+    QLinearGradient gradient(0, 0, IconSquare::side, IconSquare::side);
+    gradient.setColorAt(0, quelmColor(QuelmPalette::goldLight));
+    gradient.setColorAt(1, quelmColor(QuelmPalette::gold));
+    return new IconSquare(quelmArtworkIcon(QuelmArtwork::diamond, quelmColor(QuelmPalette::onDark)),
+                          QBrush(gradient));
 }
 
 QWidget* ledgerEntryIcon()
 {
     return new IconSquare(quelmArtworkIcon(QuelmArtwork::receipt,
-                                           QColor::fromRgba(QuelmAccountColors::ledgerEntryIcon)),
-                          QBrush(QColor::fromRgba(QuelmAccountColors::ledgerEntryFill)));
+                                           QColor::fromRgba(QuelmPalette::primaryLight)),
+                          QBrush(QColor::fromRgba(QuelmPalette::warmTint)));
 }

@@ -4,7 +4,7 @@
 #include "l10n/app_localizations.h"
 #include "pages/account/account_panel.h"
 #include "services/credits/credit_ledger_item.h"
-#include "theme/quelm_account_colors.h"
+#include "theme/quelm_palette.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -29,17 +29,17 @@ QuelmCard* creditLedgerCard(const AppLocalizations& texts, const CreditLedgerIte
     left->setSpacing(6);
     QLabel* title =
         accountLabel(item.description.isEmpty() ? item.transactionType : item.description, 15,
-                     QFont::DemiBold, QuelmAccountColors::strongText);
+                     QFont::DemiBold, QuelmPalette::inkStrong);
     title->setObjectName(QStringLiteral("ledgerTitle"));
     left->addWidget(title);
     QLabel* time = accountLabel(localMinuteText(item.createdAt), 13, QFont::Normal,
-                                QuelmAccountColors::secondaryText);
+                                QuelmPalette::inkSecondary);
     time->setObjectName(QStringLiteral("ledgerTime"));
     left->addWidget(time);
     row->addLayout(left, 1);
     QLabel* amount = accountLabel(texts.ledgerAmount(item.amount, creditName), 16, QFont::Bold,
-                                  item.amount >= 0 ? QuelmAccountColors::creditGain
-                                                   : QuelmAccountColors::creditSpend);
+                                  item.amount >= 0 ? QuelmPalette::primary
+                                                   : QuelmPalette::debit);
     amount->setObjectName(QStringLiteral("ledgerAmount"));
     amount->setWordWrap(false);
     row->addWidget(amount, 0, Qt::AlignTop);
