@@ -1,21 +1,10 @@
 #pragma once
 
-#include "app/app_context.h"
-#include "await_task.h"
-#include "fake_platform_services.h"
-#include "memory_token_store.h"
-#include "navigation/navigator.h"
-#include "services/history/database_service.h"
-#include "services/net/api_client.h"
-#include "shell/main_window.h"
-#include "temp_home.h"
-#include "test_http_server.h"
+#include "page_test_window.h"
 #include "theme/quelm_snack_bar.h"
 
 #include <QPointer>
-#include <QTest>
 
-#include <functional>
 #include <optional>
 
 // The message of the snack bar `window` shows now, or empty.
@@ -25,19 +14,13 @@ inline QString shownSnackBarText(QWidget* window)
     return bar ? bar->message() : QString();
 }
 
-// A window whose navigator shows a page of type Page above a blank root, with an app context
-// that talks to the test server and keeps its tokens in memory.
+// A page of type Page pushed on the navigator of a signed-out test window, with the route it
+// closes through kept for the test to await.
 template<typename Page>
-struct PageFixture {
+struct PageFixture : PageTestWindow {
     PageFixture()
-        : client({store, server.url().toString(),
-                  {std::chrono::seconds(2), std::nullopt, std::chrono::seconds(2)}})
-        , database(home.filePath(QStringLiteral("history.db")))
-        , context(window, fakePlatformServices(), client, database)
+        : PageTestWindow(false)
     {
-        window.navigator().setRoot(new QWidget);
-        window.resize(430, 932);
-        window.show();
     }
     // A route nobody awaits would keep its coroutine suspended forever.
     ~PageFixture()
@@ -71,13 +54,6 @@ struct PageFixture {
     }
     QString snackBarText() { return shownSnackBarText(&window); }
 
-    TestHttpServer server;
-    MemoryTokenStore store;
-    ApiClient client;
-    MainWindow window;
-    TempHome home;
-    DatabaseService database;
-    AppContext context;
     QPointer<Page> page;
     std::optional<QCoro::Task<QVariant>> route;
 };

@@ -1,24 +1,12 @@
-#include "app/app_context.h"
-#include "await_task.h"
-#include "fake_platform_services.h"
-#include "memory_token_store.h"
-#include "navigation/navigator.h"
+#include "page_fixture.h"
 #include "pages/account/account_text_field.h"
 #include "pages/account/email_login_page.h"
+#include "pages/account/password_reset_page.h"
 #include "providers/user_provider.h"
 #include "services/auth/token_store.h"
-#include "services/history/database_service.h"
-#include "services/net/api_client.h"
-#include "shell/main_window.h"
-#include "pages/account/password_reset_page.h"
-#include "temp_home.h"
-#include "test_http_server.h"
 #include "theme/quelm_button.h"
-#include "theme/quelm_snack_bar.h"
 
-#include <QPointer>
 #include <QPushButton>
-#include <QTest>
 
 using namespace std::chrono_literals;
 
@@ -30,49 +18,10 @@ const QString accessKey = QString::fromLatin1(TokenStore::accessTokenKey);
 const QString refreshKey = QString::fromLatin1(TokenStore::refreshTokenKey);
 const QByteArray signedIn = R"({"code":200,"data":{"token":"t1","refresh_token":"r1"}})";
 
-// A window whose navigator shows the page above a blank root, with a user provider that
-// talks to the test server and keeps its tokens in memory.
-struct Fixture {
-    Fixture()
-        : client({store, server.url().toString(), {2s, std::nullopt, 2s}})
-        , database(home.filePath(QStringLiteral("history.db")))
-        , context(window, fakePlatformServices(), client, database)
-        , page(new EmailLoginPage(context))
-    {
-        server.answer("GET", "/user/profile",
-                      TestHttpServer::json(R"({"code":200,"data":{"id":7}})"));
-        server.answer("GET", "/auth/credit/info",
-                      TestHttpServer::json(R"({"code":200,"data":{"credit_balance":5}})"));
-        window.navigator().setRoot(new QWidget);
-        window.resize(430, 932);
-        window.show();
-        route.emplace(window.navigator().push(page));
-    }
-    // A route nobody awaits would keep its coroutine suspended forever.
-    ~Fixture()
-    {
-        if (!route)
-            return;
-        if (page)
-            window.navigator().close(page);
-        pageResult();
-    }
+// The login page on a signed-out window whose server knows the user who signs in.
+struct Fixture : PageFixture<EmailLoginPage> {
+    Fixture() { push(); }
 
-    // Waits until the page has closed and gives what it closed with.
-    QVariant pageResult()
-    {
-        QCoro::Task<QVariant> task = std::move(*route);
-        route.reset();
-        return awaitTask(std::move(task));
-    }
-
-    template<typename T> T* child(const char* name) const
-    {
-        auto* widget = page->findChild<T*>(QString::fromLatin1(name));
-        if (!widget)
-            qFatal("no %s on the page", name);
-        return widget;
-    }
     void type(const char* field, const QString& text) const
     {
         QTest::keyClicks(child<AccountTextField>(field), text);
@@ -83,21 +32,6 @@ struct Fixture {
         type("passwordField", password);
     }
     void submit() const { child<QuelmButton>("submitButton")->click(); }
-    QString snackBarText()
-    {
-        const QuelmSnackBar* bar = QuelmSnackBarHost::of(&window)->currentBar();
-        return bar ? bar->message() : QString();
-    }
-
-    TestHttpServer server;
-    MemoryTokenStore store;
-    ApiClient client;
-    MainWindow window;
-    TempHome home;
-    DatabaseService database;
-    AppContext context;
-    QPointer<EmailLoginPage> page;
-    std::optional<QCoro::Task<QVariant>> route;
 };
 
 } // namespace
