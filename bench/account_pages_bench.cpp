@@ -1,10 +1,14 @@
-// Time from the click that opens each account, billing and support page to the end of that
-// page's first paint, against a local server with realistic answers. Prints the median and
-// the worst of several opens beside the 50 ms target:
-//   account_pages_bench [OPENS]     default: 15 opens per page
+// Time from the click that opens each account, billing and support page (building the page
+// included) to the end of that page's first paint, against a local server with realistic
+// answers. Prints the median and the worst of several opens; the worst, which is the first open
+// with cold caches, is held to the 50 ms target. One executable per market:
+//   account_pages_bench_us [OPENS], account_pages_bench_cn [OPENS]     default: 15 opens per page
+// bench/account_pages.sh builds both in the release preset and runs them on a virtual display.
 #include "app/app_context.h"
 #include "app/routes.h"
+#include "config/market_config.h"
 #include "fake_platform_services.h"
+#include "interface_language/interface_fonts.h"
 #include "memory_token_store.h"
 #include "navigation/navigator.h"
 #include "pages/account/password_reset_page.h"
@@ -18,6 +22,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
+#include <QLabel>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <algorithm>
@@ -79,12 +84,13 @@ void serveAccount(TestHttpServer& server)
             R"("support_email":"support@quelm.example","privacy_policy_url":"https://quelm.example/p"}})"));
 }
 
-double openMs(Navigator& navigator, QWidget* page)
+double openMs(Navigator& navigator, const std::function<QWidget*()>& make)
 {
     QEventLoop loop;
     FirstPaint watcher(loop);
     QElapsedTimer clock;
     clock.start();
+    QWidget* page = make();
     page->installEventFilter(&watcher);
     navigator.open(page);
     loop.exec();
@@ -100,9 +106,10 @@ double openMs(Navigator& navigator, QWidget* page)
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
+    // What the app root sets up before any page opens.
+    QLocale::setDefault(QLocale(MarketConfig::locale()));
     installQuelmTheme();
-    // The app root gives the window the market's language; this build is the US market.
-    QLocale::setDefault(QLocale(QStringLiteral("en")));
+    preferSimplifiedChineseFonts();
     const int opens = argc > 1 ? std::max(1, atoi(argv[1])) : 15;
 
     TestHttpServer server;
@@ -114,7 +121,9 @@ int main(int argc, char* argv[])
     DatabaseService database(home.filePath(QStringLiteral("history.db")));
     MainWindow window;
     AppContext context(window, fakePlatformServices(), client, database);
-    window.navigator().setRoot(new QWidget);
+    // These pages open from the home page, which has drawn text in the market's language (and
+    // loaded its fonts) long before.
+    window.navigator().setRoot(new QLabel(MarketConfig::appTitle()));
     window.resize(MainWindow::initialSize);
     window.show();
     // Let the providers load, as they have long before anyone opens these pages.
@@ -133,10 +142,10 @@ int main(int argc, char* argv[])
     for (const auto& [name, make] : pages) {
         std::vector<double> times;
         for (int i = 0; i < opens; ++i)
-            times.push_back(openMs(window.navigator(), make()));
+            times.push_back(openMs(window.navigator(), make));
         std::sort(times.begin(), times.end());
         const double median = times[times.size() / 2];
-        const bool met = median <= targetMs;
+        const bool met = times.back() <= targetMs;
         allMet = allMet && met;
         std::printf("%-15s first frame after the click: median %6.1f ms, worst %6.1f ms"
                     "  (target <= %.0f ms) %s\n",

@@ -7,8 +7,7 @@ target_link_libraries(history_bench PRIVATE history_bench_samples quelm_market_c
 
 # The history page over a large local history: first frame, scrolling, searching and memory
 # over repeated opening. Needs a display.
-if(TARGET quelm_test_support)
-  add_executable(history_page_bench ${CMAKE_CURRENT_LIST_DIR}/history_page_bench.cpp)
-  target_link_libraries(history_page_bench PRIVATE
-    history_bench_samples quelm_ui quelm_test_support quelm_market_cn)
-endif()
+add_executable(history_page_bench ${QUELM_PAGE_BENCH_SCOPE}
+  ${CMAKE_CURRENT_LIST_DIR}/history_page_bench.cpp)
+target_link_libraries(history_page_bench PRIVATE
+  history_bench_samples quelm_ui quelm_test_support quelm_market_cn)
