@@ -4,21 +4,20 @@
 #include "config/market_config.h"
 #include "l10n/app_localizations.h"
 #include "pages/account/account_panel.h"
+#include "pages/account/icon_square.h"
 #include "providers/system_config_provider.h"
 #include "services/support/support_email.h"
-#include "theme/quelm_account_colors.h"
 #include "theme/quelm_artwork_icon.h"
-#include "theme/quelm_icon_badge.h"
+#include "theme/quelm_palette.h"
 #include "theme/quelm_shadows.h"
 #include "widgets/contact_support_tiles.h"
 #include "widgets/legal_policy_links.h"
+#include "widgets/rounded_picture.h"
 
 #include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
-#include <QPainterPath>
-#include <QSvgRenderer>
 #include <QVBoxLayout>
 
 namespace {
@@ -30,6 +29,7 @@ constexpr qreal iconRadius = 28;
 constexpr qreal cardRadius = 24;
 constexpr int cardPadding = 32;
 constexpr int blockGap = 24;
+constexpr qreal storyTint = 0.1;
 
 // The app icon in a rounded box with a soft shadow.
 class AppIconTile : public QWidget {
@@ -39,6 +39,9 @@ public:
         const QMargins shadow = quelmShadowExtent(QuelmShadows::card());
         setFixedSize(iconSize + shadow.left() + shadow.right(),
                      iconSize + shadow.top() + shadow.bottom());
+        auto* picture = new RoundedPicture(QStringLiteral(":/assets/images/icon.svg"),
+                                           QSize(iconSize, iconSize), iconRadius, this);
+        picture->move(box().topLeft().toPoint());
     }
 
 protected:
@@ -46,14 +49,18 @@ protected:
     {
         QPainter painter(this);
         painter.setRenderHint(QPainter::Antialiasing);
+        paintQuelmShadows(painter, box(), iconRadius, QuelmShadows::card());
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(quelmColor(QuelmPalette::surface));
+        painter.drawRoundedRect(box(), iconRadius, iconRadius);
+    }
+
+private:
+    QRectF box() const
+    {
         QRectF box(0, 0, iconSize, iconSize);
         box.moveCenter(QRectF(rect()).center());
-        paintQuelmShadows(painter, box, iconRadius, QuelmShadows::card());
-        QPainterPath clip;
-        clip.addRoundedRect(box, iconRadius, iconRadius);
-        painter.setClipPath(clip);
-        painter.fillPath(clip, Qt::white);
-        QSvgRenderer(QStringLiteral(":/assets/images/icon.svg")).render(&painter, box);
+        return box;
     }
 };
 
@@ -71,7 +78,7 @@ AccountPanel* aboutCard(const QMargins& padding)
 
 QWidget* blockTitle(const QString& text)
 {
-    QLabel* label = accountLabel(text, 16, QFont::Bold, QuelmAccountColors::strongText);
+    QLabel* label = accountLabel(text, 16, QFont::Bold, QuelmPalette::inkStrong);
     label->setContentsMargins(4, 0, 0, 8);
     return label;
 }
@@ -100,12 +107,12 @@ void AboutPage::_render()
     column->addWidget(new AppIconTile, 0, Qt::AlignHCenter);
     column->addSpacing(16);
     QLabel* name =
-        centredLabel(MarketConfig::appFullName(), 24, QFont::Bold, QuelmAccountColors::strongText);
+        centredLabel(MarketConfig::appFullName(), 24, QFont::Bold, QuelmPalette::inkStrong);
     name->setObjectName(QStringLiteral("appName"));
     column->addWidget(name);
     column->addSpacing(6);
     QLabel* version = centredLabel(texts.versionLabel(QCoreApplication::applicationVersion()), 14,
-                                   QFont::Medium, QuelmAccountColors::secondaryText);
+                                   QFont::Medium, QuelmPalette::inkSecondary);
     version->setObjectName(QStringLiteral("appVersion"));
     column->addWidget(version);
     column->addSpacing(32);
@@ -114,15 +121,15 @@ void AboutPage::_render()
         aboutCard(QMargins(cardPadding, cardPadding, cardPadding, cardPadding));
     auto* heading = new QHBoxLayout;
     heading->setSpacing(12);
-    const QColor accent = QColor::fromRgba(QuelmAccountColors::aboutAccent);
+    heading->addWidget(IconSquare::tinted(
+        quelmArtworkIcon(QuelmArtwork::sparkles, quelmColor(QuelmPalette::story)),
+        QuelmPalette::story, storyTint));
     heading->addWidget(
-        new QuelmIconBadge(quelmArtworkIcon(QuelmArtwork::sparkles, accent), accent, 22, 10));
-    heading->addWidget(
-        accountLabel(texts.whyQuelm(), 17, QFont::Bold, QuelmAccountColors::strongText), 1);
+        accountLabel(texts.whyQuelm(), 17, QFont::Bold, QuelmPalette::inkStrong), 1);
     nameCard->column()->addLayout(heading);
     nameCard->column()->addSpacing(20);
     nameCard->column()->addWidget(
-        accountLabel(texts.aboutParagraph(), 14, QFont::Normal, QuelmAccountColors::secondaryText));
+        accountLabel(texts.aboutParagraph(), 14, QFont::Normal, QuelmPalette::inkSecondary));
     column->addWidget(nameCard);
 
     const LegalPolicyAddresses policies = LegalPolicyAddresses::from(config.config());
