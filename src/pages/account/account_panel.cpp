@@ -1,6 +1,7 @@
 #include "pages/account/account_panel.h"
 
 #include "theme/quelm_text_styles.h"
+#include "widgets/wrapped_label.h"
 
 #include <QLabel>
 #include <QPainter>
@@ -38,9 +39,7 @@ void AccountPanel::paintEvent(QPaintEvent* event)
 
 QLabel* accountLabel(const QString& text, int pixelSize, QFont::Weight weight, QRgb argb)
 {
-    auto* label = new QLabel(text);
-    label->setTextFormat(Qt::PlainText);
-    label->setWordWrap(true);
+    auto* label = new WrappedLabel(text);
     label->setFont(quelmFont(pixelSize, weight));
     QPalette palette = label->palette();
     palette.setColor(QPalette::WindowText, QColor::fromRgba(argb));

@@ -3,6 +3,8 @@
 #include "theme/quelm_app_bar.h"
 #include "theme/quelm_screen_frame.h"
 
+#include <QEvent>
+#include <QTimer>
 #include <QVBoxLayout>
 
 AccountScreen::AccountScreen(int headerHeight, QWidget* parent)
@@ -34,4 +36,28 @@ void AccountScreen::setContent(QWidget* content)
     }
     _content = content;
     _body->addWidget(content);
+}
+
+void AccountScreen::afterFirstFrame(std::function<void()> step)
+{
+    auto whileShown = [this, content = QPointer<QWidget>(_content), step = std::move(step)] {
+        if (content && content == _content)
+            step();
+    };
+    if (_painted)
+        QTimer::singleShot(0, this, std::move(whileShown));
+    else
+        _afterFirstFrame.push_back(std::move(whileShown));
+}
+
+bool AccountScreen::event(QEvent* event)
+{
+    const bool handled = QWidget::event(event);
+    if (event->type() == QEvent::Paint && !_painted) {
+        _painted = true;
+        for (std::function<void()>& step : _afterFirstFrame)
+            QTimer::singleShot(0, this, std::move(step));
+        _afterFirstFrame.clear();
+    }
+    return handled;
 }

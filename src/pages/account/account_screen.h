@@ -3,6 +3,9 @@
 #include <QPointer>
 #include <QWidget>
 
+#include <functional>
+#include <vector>
+
 class QuelmAppBar;
 class QVBoxLayout;
 
@@ -20,9 +23,17 @@ protected:
 
     // Shows `content` in place of the previous one, which is deleted.
     void setContent(QWidget* content);
+    // Runs `step` once the screen has drawn its first frame (at once after that), while the
+    // content shown now is still shown: what lies below the first screenful is built there, so
+    // it does not hold up the opening.
+    void afterFirstFrame(std::function<void()> step);
+
+    bool event(QEvent* event) override;
 
 private:
     QuelmAppBar* _appBar;
     QVBoxLayout* _body;
     QPointer<QWidget> _content;
+    bool _painted = false;
+    std::vector<std::function<void()>> _afterFirstFrame;
 };

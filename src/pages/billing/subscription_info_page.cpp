@@ -4,12 +4,13 @@
 #include "config/build_settings.h"
 #include "l10n/app_localizations.h"
 #include "pages/account/account_panel.h"
+#include "pages/billing/checkout_button_row.h"
 #include "pages/billing/plans_page_model.h"
 #include "pages/billing/plans_page_parts.h"
 #include "providers/system_config_provider.h"
-#include "theme/quelm_account_colors.h"
 #include "theme/quelm_artwork_icon.h"
 #include "theme/quelm_icons.h"
+#include "theme/quelm_palette.h"
 #include "widgets/contact_support_tiles.h"
 #include "widgets/paypal_checkout_button.h"
 
@@ -55,7 +56,7 @@ void SubscriptionInfoPage::_render()
     noteTitle->addWidget(infoRow(texts.howBillingWorks()), 1);
     note->column()->addLayout(noteTitle);
     QLabel* noteText =
-        accountLabel(model.billingNote, 13, QFont::Normal, QuelmAccountColors::secondaryText);
+        accountLabel(model.billingNote, 13, QFont::Normal, QuelmPalette::inkSecondary);
     noteText->setObjectName(QStringLiteral("billingNote"));
     note->column()->addWidget(noteText);
     column->addWidget(note);
@@ -71,6 +72,20 @@ void SubscriptionInfoPage::_render()
     column->addWidget(plansSectionTitle(texts.howToBuy()));
     column->addWidget(_purchasePanel(model));
 
+    // The usage rules and the support rows lie below the first screenful.
+    auto* rest = new QWidget;
+    column->addWidget(rest);
+    column->addStretch(1);
+    setContent(content);
+    afterFirstFrame([this, rest, model] { _fillRulesAndSupport(rest, model); });
+}
+
+void SubscriptionInfoPage::_fillRulesAndSupport(QWidget* holder, const PlansPageModel& model)
+{
+    const AppLocalizations& texts = AppLocalizations::of(*this);
+    auto* column = new QVBoxLayout(holder);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
     column->addSpacing(sectionGap);
     column->addWidget(plansSectionTitle(texts.usage()));
     const auto usage = [&](const QIcon& icon, QRgb color, const QString& title,
@@ -79,13 +94,13 @@ void SubscriptionInfoPage::_render()
         column->addSpacing(cardGap);
     };
     const auto tinted = [](QRgb color) { return QColor::fromRgba(color); };
-    usage(quelmIcon(QuelmIconName::bolt, tinted(QuelmAccountColors::standardUsage)),
-          QuelmAccountColors::standardUsage, texts.standardTranslation(), model.standardUsage);
-    usage(quelmArtworkIcon(QuelmArtwork::sparkles, tinted(QuelmAccountColors::highDetailUsage)),
-          QuelmAccountColors::highDetailUsage, texts.highDetailTranslation(),
+    usage(quelmIcon(QuelmIconName::bolt, tinted(QuelmPalette::standardTranslation)),
+          QuelmPalette::standardTranslation, texts.standardTranslation(), model.standardUsage);
+    usage(quelmArtworkIcon(QuelmArtwork::sparkles, tinted(QuelmPalette::highDetailTranslation)),
+          QuelmPalette::highDetailTranslation, texts.highDetailTranslation(),
           model.highDetailUsage);
-    usage(quelmIcon(QuelmIconName::school, tinted(QuelmAccountColors::learningUsage)),
-          QuelmAccountColors::learningUsage, texts.learning(), model.learningUsage);
+    usage(quelmIcon(QuelmIconName::school, tinted(QuelmPalette::learning)),
+          QuelmPalette::learning, texts.learning(), model.learningUsage);
     column->addWidget(infoRow(model.refundNote));
 
     column->addSpacing(sectionGap);
@@ -95,8 +110,7 @@ void SubscriptionInfoPage::_render()
     support->column()->addWidget(new ContactSupportTiles(_context));
     column->addWidget(support);
     column->addSpacing(32);
-    column->addStretch(1);
-    setContent(content);
+
 }
 
 QWidget* SubscriptionInfoPage::_purchasePanel(const PlansPageModel& model)
@@ -111,15 +125,14 @@ QWidget* SubscriptionInfoPage::_purchasePanel(const PlansPageModel& model)
         return panel;
     }
     panel->column()->addWidget(accountLabel(texts.payPalInstructions(), 13, QFont::Normal,
-                                            QuelmAccountColors::secondaryText));
+                                            QuelmPalette::inkSecondary));
     if (model.checkouts.isEmpty())
         return panel;
     panel->column()->addSpacing(12);
-    auto* buttons = new QHBoxLayout;
-    buttons->setSpacing(12);
+    QList<QWidget*> buttons;
     for (const PlansPageModel::Checkout& checkout : model.checkouts)
-        buttons->addWidget(
-            new PayPalCheckoutButton(_context.apiClient(), checkout.planKey, checkout.planName), 1);
-    panel->column()->addLayout(buttons);
+        buttons.append(
+            new PayPalCheckoutButton(_context.apiClient(), checkout.planKey, checkout.planName));
+    panel->column()->addWidget(new CheckoutButtonRow(buttons));
     return panel;
 }

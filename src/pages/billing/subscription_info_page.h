@@ -15,6 +15,7 @@ public:
 private:
     void _render();
     QWidget* _purchasePanel(const struct PlansPageModel& model);
+    void _fillRulesAndSupport(QWidget* holder, const PlansPageModel& model);
 
     AppContext& _context;
 };
