@@ -8,6 +8,8 @@
 #include "widgets/open_external_url.h"
 
 #include <QPointer>
+#include <QStyleOptionButton>
+#include <QStylePainter>
 
 PayPalCheckoutButton::PayPalCheckoutButton(ApiClient& client, QString planKey, QString planName,
                                            QWidget* parent)
@@ -19,6 +21,8 @@ PayPalCheckoutButton::PayPalCheckoutButton(ApiClient& client, QString planKey, Q
     setObjectName(QStringLiteral("checkout_") + _planKey);
     setCursor(Qt::PointingHandCursor);
     setMinimumHeight(44);
+    // Its label's width is a wish, not a floor (see minimumSizeHint()).
+    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     setFont(quelmFont(14, QFont::DemiBold));
     connect(this, &QAbstractButton::clicked, this,
             [this] { fireAndForget(_checkout(), QStringLiteral("PayPal checkout failed: ")); });
@@ -32,6 +36,22 @@ void PayPalCheckoutButton::_setBusy(bool busy)
     setText(busy ? texts.openingPayPal()
                  : _planName + QStringLiteral(" · ") + texts.buyWithPayPal());
     setEnabled(!busy);
+}
+
+QSize PayPalCheckoutButton::minimumSizeHint() const
+{
+    return {fontMetrics().averageCharWidth() * 6, QPushButton::minimumSizeHint().height()};
+}
+
+void PayPalCheckoutButton::paintEvent(QPaintEvent*)
+{
+    QStylePainter painter(this);
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    const QRect label = style()->subElementRect(QStyle::SE_PushButtonContents, &option, this);
+    const int margin = style()->pixelMetric(QStyle::PM_ButtonMargin, &option, this);
+    option.text = option.fontMetrics.elidedText(text(), Qt::ElideRight, label.width() - margin);
+    painter.drawControl(QStyle::CE_PushButton, option);
 }
 
 QCoro::Task<> PayPalCheckoutButton::_checkout()

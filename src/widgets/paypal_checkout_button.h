@@ -18,6 +18,11 @@ public:
                          QWidget* parent = nullptr);
 
     bool isBusy() const { return _busy; }
+    // As narrow as a few letters: a narrow window elides the label rather than widen the page.
+    QSize minimumSizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     QCoro::Task<> _checkout();

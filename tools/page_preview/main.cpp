@@ -1,7 +1,9 @@
 #include "app/app_context.h"
 #include "app/routes.h"
 #include "await_task.h"
+#include "config/market_config.h"
 #include "fake_platform_services.h"
+#include "interface_language/interface_fonts.h"
 #include "memory_token_store.h"
 #include "navigation/navigator.h"
 #include "pages/account/email_login_page.h"
@@ -11,12 +13,14 @@
 #include "services/history/database_service.h"
 #include "services/net/api_client.h"
 #include "shell/main_window.h"
+#include "theme/quelm_palette.h"
 #include "theme/quelm_theme.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QTimer>
 #include <cstdio>
 #include <functional>
@@ -33,22 +37,38 @@ QString option(const QStringList& arguments, const QString& name, const QString&
     return fallback;
 }
 
+// All of a scrolling page's content on the page background, also what lies below the window.
+QPixmap scrolledContent(const QScrollArea& area)
+{
+    QWidget& content = *area.widget();
+    QPixmap image(content.size());
+    image.fill(quelmColor(QuelmPalette::pageBackground));
+    content.render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
+    return image;
+}
+
 } // namespace
 
 // page_preview PAGE [--zh|--en] [--server=URL] [--submit] [--sign-in=EMAIL:PASSWORD]
-//              [--shot=FILE.png]
+//              [--shot=FILE.png [--full]]
 // PAGE is email-login, email-register, password-reset, profile, credit-ledger, plans or about.
 // --server is the API base the page talks to (by default a port where nobody answers).
 // --submit types a sample e-mail and password on the login page and sends them. --sign-in
 // signs in first, for the pages of a signed-in user. --shot saves the window after the page
-// has settled and quits.
+// has settled and quits; with --full it saves all of a scrolling page's content instead.
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
-    installQuelmTheme();
     const QStringList arguments = QApplication::arguments();
-    QLocale::setDefault(QLocale(arguments.contains(QStringLiteral("--en")) ? QStringLiteral("en")
-                                                                            : QStringLiteral("zh")));
+    // The market's language unless asked for the other one.
+    QString language = MarketConfig::locale();
+    for (const QString& choice : {QStringLiteral("en"), QStringLiteral("zh")}) {
+        if (arguments.contains(QStringLiteral("--") + choice))
+            language = choice;
+    }
+    QLocale::setDefault(QLocale(language));
+    installQuelmTheme();
+    preferSimplifiedChineseFonts();
     MemoryTokenStore tokens;
     ApiClient client({tokens, option(arguments, QStringLiteral("--server"),
                                      QStringLiteral("http://127.0.0.1:9"))});
@@ -74,7 +94,7 @@ int main(int argc, char* argv[])
     if (make == pages.end()) {
         std::fputs("usage: page_preview email-login|email-register|password-reset|profile|"
                    "credit-ledger|plans|about [--zh|--en] [--server=URL] [--submit]"
-                   " [--sign-in=EMAIL:PASSWORD] [--shot=FILE.png]\n",
+                   " [--sign-in=EMAIL:PASSWORD] [--shot=FILE.png [--full]]\n",
                    stderr);
         return 2;
     }
@@ -105,8 +125,10 @@ int main(int argc, char* argv[])
     }
     const QString shot = option(arguments, QStringLiteral("--shot"), QString());
     if (!shot.isEmpty()) {
-        QTimer::singleShot(2500, &window, [&window, shot] {
-            window.grab().save(shot);
+        const bool full = arguments.contains(QStringLiteral("--full"));
+        QTimer::singleShot(2500, &window, [&window, page, shot, full] {
+            const auto* area = full ? page->findChild<QScrollArea*>() : nullptr;
+            (area ? scrolledContent(*area) : window.grab()).save(shot);
             QApplication::quit();
         });
     }

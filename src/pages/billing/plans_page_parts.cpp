@@ -1,15 +1,15 @@
 #include "pages/billing/plans_page_parts.h"
 
 #include "pages/account/account_panel.h"
-#include "theme/quelm_account_colors.h"
+#include "pages/account/icon_square.h"
 #include "theme/quelm_artwork_icon.h"
-#include "theme/quelm_icon_badge.h"
 #include "theme/quelm_icons.h"
+#include "theme/quelm_palette.h"
+#include "widgets/rounded_picture.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
-#include <QPainterPath>
 #include <QVBoxLayout>
 
 namespace {
@@ -18,6 +18,8 @@ constexpr qreal panelRadius = 16;
 constexpr int panelPadding = 16;
 constexpr int qrSize = 120;
 constexpr qreal qrRadius = 12;
+constexpr int qrFrame = 2;
+constexpr qreal usageTint = 0.06;
 
 struct PlanLook {
     QRgb fill;
@@ -29,15 +31,15 @@ PlanLook lookOf(PlansPageModel::PlanTier tier)
 {
     switch (tier) {
     case PlansPageModel::PlanTier::standard:
-        return {QuelmAccountColors::standardPlanFill, QuelmAccountColors::standardPlanBorder,
-                QuelmAccountColors::standardPlanAccent};
+        return {QuelmPalette::standardTierFill, QuelmPalette::standardTierBorder,
+                QuelmPalette::standardTier};
     case PlansPageModel::PlanTier::premium:
-        return {QuelmAccountColors::premiumPlanFill, QuelmAccountColors::premiumPlanBorder,
-                QuelmAccountColors::premiumPlanAccent};
+        return {QuelmPalette::premiumTierFill, QuelmPalette::premiumTierBorder,
+                QuelmPalette::premiumTier};
     case PlansPageModel::PlanTier::free:
         break;
     }
-    return {0xFFFFFFFF, 0, QuelmAccountColors::strongText};
+    return {QuelmPalette::surface, 0, QuelmPalette::inkStrong};
 }
 
 QLabel* iconLabel(const QIcon& icon, int size)
@@ -51,9 +53,11 @@ QLabel* iconLabel(const QIcon& icon, int size)
 class QrCode : public QWidget {
 public:
     QrCode()
-        : _image(QStringLiteral(":/assets/images/wechat_qr_code.png"))
     {
-        setFixedSize(qrSize + 4, qrSize + 4);
+        setFixedSize(qrSize + 2 * qrFrame, qrSize + 2 * qrFrame);
+        auto* picture = new RoundedPicture(QStringLiteral(":/assets/images/wechat_qr_code.png"),
+                                           QSize(qrSize, qrSize), qrRadius, this);
+        picture->move(qrFrame, qrFrame);
     }
 
 protected:
@@ -61,20 +65,12 @@ protected:
     {
         QPainter painter(this);
         painter.setRenderHint(QPainter::Antialiasing);
-        painter.setRenderHint(QPainter::SmoothPixmapTransform);
-        painter.setPen(QPen(QColor::fromRgba(QuelmAccountColors::qrBorder), 1));
-        painter.setBrush(Qt::white);
-        painter.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), qrRadius + 2,
-                                qrRadius + 2);
-        const QRectF target(2, 2, qrSize, qrSize);
-        QPainterPath clip;
-        clip.addRoundedRect(target, qrRadius, qrRadius);
-        painter.setClipPath(clip);
-        painter.drawImage(target, _image);
+        painter.setPen(QPen(quelmColor(QuelmPalette::neutralSubtle), 1));
+        painter.setBrush(quelmColor(QuelmPalette::surface));
+        const qreal frameRadius = qrRadius + qrFrame;
+        painter.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), frameRadius,
+                                frameRadius);
     }
-
-private:
-    QImage _image;
 };
 
 } // namespace
@@ -87,7 +83,7 @@ AccountPanel* plansPanel()
 
 QWidget* plansSectionTitle(const QString& text)
 {
-    QLabel* label = accountLabel(text, 16, QFont::Bold, QuelmAccountColors::strongText);
+    QLabel* label = accountLabel(text, 16, QFont::Bold, QuelmPalette::inkStrong);
     label->setContentsMargins(4, 0, 0, 8);
     return label;
 }
@@ -117,7 +113,7 @@ QWidget* planCard(const PlansPageModel::PlanCard& card)
     panel->column()->addLayout(top);
     panel->column()->addSpacing(12);
     QLabel* description =
-        accountLabel(card.description, 13, QFont::Normal, QuelmAccountColors::secondaryText);
+        accountLabel(card.description, 13, QFont::Normal, QuelmPalette::inkSecondary);
     description->setObjectName(QStringLiteral("planDescription"));
     panel->column()->addWidget(description);
     return panel;
@@ -129,12 +125,11 @@ QWidget* usageCard(const QIcon& icon, QRgb color, const QString& title, const QS
     panel->setObjectName(QStringLiteral("usageCard"));
     auto* row = new QHBoxLayout;
     row->setSpacing(14);
-    const QColor accent = QColor::fromRgba(color);
-    row->addWidget(new QuelmIconBadge(icon, accent, 22, 10), 0, Qt::AlignTop);
+    row->addWidget(IconSquare::tinted(icon, color, usageTint), 0, Qt::AlignTop);
     auto* texts = new QVBoxLayout;
     texts->setSpacing(4);
-    texts->addWidget(accountLabel(title, 15, QFont::Bold, QuelmAccountColors::strongText));
-    QLabel* body = accountLabel(text, 13, QFont::Normal, QuelmAccountColors::secondaryText);
+    texts->addWidget(accountLabel(title, 15, QFont::Bold, QuelmPalette::inkStrong));
+    QLabel* body = accountLabel(text, 13, QFont::Normal, QuelmPalette::inkSecondary);
     body->setObjectName(QStringLiteral("usageText"));
     texts->addWidget(body);
     row->addLayout(texts, 1);
@@ -149,10 +144,10 @@ QWidget* infoRow(const QString& text)
     layout->setContentsMargins(4, 8, 4, 0);
     layout->setSpacing(8);
     layout->addWidget(iconLabel(quelmIcon(QuelmIconName::info,
-                                          QColor::fromRgba(QuelmAccountColors::secondaryText)),
+                                          QColor::fromRgba(QuelmPalette::inkSecondary)),
                                 16),
                       0, Qt::AlignTop);
-    layout->addWidget(accountLabel(text, 12, QFont::Normal, QuelmAccountColors::secondaryText), 1);
+    layout->addWidget(accountLabel(text, 12, QFont::Normal, QuelmPalette::inkSecondary), 1);
     return row;
 }
 
@@ -163,20 +158,20 @@ QWidget* manualPaymentContent(const QString& heading, const QString& weChatIdTex
     auto* column = new QVBoxLayout(content);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(12);
-    QLabel* title = accountLabel(heading, 15, QFont::Bold, QuelmAccountColors::strongText);
+    QLabel* title = accountLabel(heading, 15, QFont::Bold, QuelmPalette::inkStrong);
     title->setAlignment(Qt::AlignHCenter);
     column->addWidget(title);
-    QLabel* pill = accountLabel(weChatIdText, 13, QFont::DemiBold, QuelmAccountColors::planValue);
+    QLabel* pill = accountLabel(weChatIdText, 13, QFont::DemiBold, QuelmPalette::primaryMedium);
     pill->setObjectName(QStringLiteral("weChatId"));
     pill->setWordWrap(false);
     pill->setContentsMargins(12, 4, 12, 4);
     pill->setAutoFillBackground(true);
     QPalette palette = pill->palette();
-    palette.setColor(QPalette::Window, QColor::fromRgba(QuelmAccountColors::ledgerEntryFill));
+    palette.setColor(QPalette::Window, QColor::fromRgba(QuelmPalette::warmTint));
     pill->setPalette(palette);
     column->addWidget(pill, 0, Qt::AlignHCenter);
     column->addWidget(new QrCode, 0, Qt::AlignHCenter);
-    QLabel* text = accountLabel(instruction, 13, QFont::Normal, QuelmAccountColors::secondaryText);
+    QLabel* text = accountLabel(instruction, 13, QFont::Normal, QuelmPalette::inkSecondary);
     text->setAlignment(Qt::AlignHCenter);
     column->addWidget(text);
     return content;

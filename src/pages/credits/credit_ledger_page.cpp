@@ -7,7 +7,7 @@
 #include "pages/credits/credit_ledger_card.h"
 #include "providers/system_config_provider.h"
 #include "services/net/failure_text.h"
-#include "theme/quelm_account_colors.h"
+#include "theme/quelm_palette.h"
 #include "widgets/progress_spinner.h"
 
 #include <QLabel>
@@ -42,7 +42,7 @@ QWidget* centred(QWidget* widget)
 
 QWidget* centredText(const QString& text)
 {
-    QLabel* label = accountLabel(text, 15, QFont::Normal, QuelmAccountColors::secondaryText);
+    QLabel* label = accountLabel(text, 15, QFont::Normal, QuelmPalette::inkSecondary);
     label->setObjectName(QStringLiteral("ledgerMessage"));
     label->setAlignment(Qt::AlignCenter);
     return centred(label);
@@ -56,7 +56,7 @@ CreditLedgerPage::CreditLedgerPage(AppContext& context, QWidget* parent)
     , _service(context.apiClient())
 {
     setTitle(AppLocalizations::of(*this).creditHistory());
-    _render();
+    // Draws the progress circle before its first wait.
     fireAndForget(_load(), QStringLiteral("Credit ledger load failed: "));
 }
 
