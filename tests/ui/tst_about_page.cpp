@@ -17,7 +17,7 @@ struct Fixture : PageFixture<AboutPage> {
     explicit Fixture(const QByteArray& config)
     {
         server.answer("GET", QStringLiteral("/system/config"),
-                      TestHttpServer::json(R"({"code":200,"data":{)" + config + "}}"));
+                      TestHttpServer::json("{\"code\":200,\"data\":{" + config + "}}"));
         awaitTask(context.systemConfigProvider().fetchConfig());
         push();
     }
@@ -58,11 +58,11 @@ private slots:
         QTest::addColumn<QStringList>("titles");
         QTest::addColumn<qsizetype>("dividers");
         QTest::newRow("refund only")
-            << QByteArray(R"("refund_policy_url":"https://quelm.example/refund")")
+            << QByteArray("\"refund_policy_url\":\"https://quelm.example/refund\"")
             << QStringList{QStringLiteral("退款政策")} << qsizetype(0);
         QTest::newRow("privacy and copyright")
-            << QByteArray(R"("copyright_policy_url":"https://quelm.example/dmca",)"
-                          R"("privacy_policy_url":"https://quelm.example/privacy")")
+            << QByteArray("\"copyright_policy_url\":\"https://quelm.example/dmca\","
+                          "\"privacy_policy_url\":\"https://quelm.example/privacy\"")
             << QStringList{QStringLiteral("隐私政策"), QStringLiteral("版权投诉")} << qsizetype(1);
     }
     void theLegalBlockListsTheConfiguredPoliciesInOrder()
@@ -79,7 +79,7 @@ private slots:
 
     void withoutPoliciesOrSupportThePageEndsAfterTheNameCard()
     {
-        Fixture f(R"("support_email":"  ")");
+        Fixture f("\"support_email\":\"  \"");
 
         QVERIFY(!f.block("legalBlock"));
         QVERIFY(!f.block("supportBlock"));
@@ -89,7 +89,7 @@ private slots:
     void aPolicyRowOpensItsAddressWhole()
     {
         const QString address = QStringLiteral("https://quelm.example/terms?a=1&b=$(x)");
-        Fixture f(R"("terms_of_service_url":")" + address.toUtf8() + R"(")");
+        Fixture f("\"terms_of_service_url\":\"" + address.toUtf8() + '"');
         LinkRecorder links;
 
         f.policyLinks()->findChild<ListTile*>()->click();
@@ -99,7 +99,7 @@ private slots:
 
     void signedOutTheSupportBlockKeepsMailButNoTicket()
     {
-        Fixture f(R"("support_email":"help@quelm.example")");
+        Fixture f("\"support_email\":\"help@quelm.example\"");
         LinkRecorder mail(QStringLiteral("mailto"));
         QWidget* support = f.block("supportBlock");
         QVERIFY(support);

@@ -34,10 +34,11 @@ struct Fixture : PageFixture<SubscriptionInfoPage> {
                 continue;
             const int right = widget->mapTo(&window, QPoint(widget->width(), 0)).x();
             if (right > window.width())
-                found << QStringLiteral("%1 %2 ends at %3")
+                found << QStringLiteral("%1 %2 ends at %3, needs %4")
                              .arg(QString::fromLatin1(widget->metaObject()->className()),
                                   widget->objectName())
-                             .arg(right);
+                             .arg(right)
+                             .arg(widget->minimumSizeHint().width());
         }
         return found;
     }
@@ -78,13 +79,13 @@ private slots:
         QVERIFY(row);
         QTRY_VERIFY(!row->isSideBySide());
         for (auto* button : row->findChildren<PayPalCheckoutButton*>())
-            QCOMPARE(button->width(), row->width());
+            QTRY_COMPARE(button->width(), row->width());
 
         f.window.resize(900, 932);
         QTRY_VERIFY(row->isSideBySide());
         const auto buttons = row->findChildren<PayPalCheckoutButton*>();
         QCOMPARE(buttons.size(), 2);
-        QVERIFY(qAbs(buttons[0]->width() - buttons[1]->width()) <= 1);
+        QTRY_VERIFY(qAbs(buttons[0]->width() - buttons[1]->width()) <= 1);
     }
 };
 

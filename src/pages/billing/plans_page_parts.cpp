@@ -107,7 +107,7 @@ QWidget* planCard(const PlansPageModel::PlanCard& card)
     if (!card.price.isEmpty()) {
         QLabel* price = accountLabel(card.price, 15, QFont::ExtraBold, look.accent);
         price->setObjectName(QStringLiteral("planPrice"));
-        price->setWordWrap(false);
+        price->setAlignment(Qt::AlignRight | Qt::AlignTop);
         top->addWidget(price);
     }
     panel->column()->addLayout(top);
