@@ -33,6 +33,7 @@ namespace {
 
 const QString textPath = QStringLiteral("/api/translate/text");
 const QString imagePath = QStringLiteral("/api/translate/");
+const QString creditPath = QStringLiteral("/api/auth/credit/info");
 
 QByteArray answerWithWord(const char* original)
 {
@@ -251,6 +252,9 @@ private slots:
     void theLatestPressWins()
     {
         Fixture f;
+        awaitTask(f.context.userProvider().login(u"a"_s, u"r"_s));
+        const auto balanceRefreshes = [&f] { return f.server.requests("GET", creditPath).size(); };
+        const auto refreshesAtSignIn = balanceRefreshes();
         f.server.handle("POST", textPath, [](const TestHttpServer::Request& request) {
             const bool first = request.body.contains("first");
             return TestHttpServer::json(answerWithWord(first ? "first" : "second"))
@@ -262,10 +266,13 @@ private slots:
         f.clipboard->text = QStringLiteral("second");
         QVERIFY(f.hotkeys->press(QStringLiteral("clipboardTranslate")));
         QTRY_VERIFY(f.state().result.has_value());
+        QTRY_COMPARE(balanceRefreshes(), refreshesAtSignIn + 1);
         QTest::qWait(900); // the slow first answer has arrived by now
         QCOMPARE(f.state().result->words.constFirst().original, QStringLiteral("second"));
-        // Not shown, but charged for: the first translation is in the history too.
+        // Not shown, but charged for: the first translation is in the history too, and the
+        // balance shows what it cost.
         QCOMPARE(awaitTask(f.database.getHistories()).size(), 2);
+        QCOMPARE(balanceRefreshes(), refreshesAtSignIn + 2);
     }
 
     void splitOfAnOlderResultDoesNotReachANewerOne_data()
