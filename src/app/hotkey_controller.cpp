@@ -122,3 +122,15 @@ void HotkeyController::_release(const Slot& slot)
         debugLog(QStringLiteral("Unregister %1 hotkey error: ").arg(QLatin1String(slot.logName))
                  + *error);
 }
+
+HotkeySuspension::HotkeySuspension(HotkeyController& controller)
+    : _controller(&controller)
+{
+    controller.suspend();
+}
+
+HotkeySuspension::~HotkeySuspension()
+{
+    if (_controller)
+        _controller->resume();
+}

@@ -5,6 +5,7 @@
 #include <QCoro/QCoroTask>
 
 #include <QObject>
+#include <QPointer>
 #include <QString>
 
 #include <optional>
@@ -66,4 +67,16 @@ private:
     Slot _screenshot;
     Slot _clipboard;
     int _suspensions = 0;
+};
+
+// Keeps the program's hotkeys suspended for as long as it lives, whatever ends its life.
+class HotkeySuspension {
+public:
+    explicit HotkeySuspension(HotkeyController& controller);
+    ~HotkeySuspension();
+    HotkeySuspension(const HotkeySuspension&) = delete;
+    HotkeySuspension& operator=(const HotkeySuspension&) = delete;
+
+private:
+    QPointer<HotkeyController> _controller;
 };

@@ -9,6 +9,7 @@
 #include "pages/billing/subscription_info_page.h"
 #include "pages/credits/credit_ledger_page.h"
 #include "pages/history/history_page.h"
+#include "pages/settings/settings_page.h"
 #include "pages/vocabulary/vocabulary_page.h"
 #include "shell/main_window.h"
 #include "shell/placeholder_page.h"
@@ -59,9 +60,9 @@ QWidget* vocabulary(AppContext& context)
     return new VocabularyPage(context);
 }
 
-QWidget* settings(AppContext& context)
+QWidget* settings(AppContext& context, HotKeyUpdate updateScreenshot, HotKeyUpdate updateClipboard)
 {
-    return new PlaceholderPage(texts(context).settings());
+    return new SettingsPage(context, std::move(updateScreenshot), std::move(updateClipboard));
 }
 
 QWidget* about(AppContext& context)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "pages/settings/hot_key_dialog.h"
+
 class AppContext;
 class QWidget;
 
@@ -14,7 +16,8 @@ QWidget* creditLedger(AppContext& context);
 QWidget* dictionary(AppContext& context);
 QWidget* history(AppContext& context);
 QWidget* vocabulary(AppContext& context);
-QWidget* settings(AppContext& context);
+// `updateScreenshot` and `updateClipboard` put a new shortcut in force (the translate page's).
+QWidget* settings(AppContext& context, HotKeyUpdate updateScreenshot, HotKeyUpdate updateClipboard);
 QWidget* about(AppContext& context);
 
 } // namespace Routes

@@ -6,28 +6,13 @@
 #include "theme/quelm_palette.h"
 #include "widgets/list_tile.h"
 #include "widgets/open_external_url.h"
+#include "widgets/row_divider.h"
 
-#include <QFrame>
 #include <QVBoxLayout>
 
 namespace {
 
 constexpr int dividerIndent = 16;
-
-QWidget* indentedDivider()
-{
-    auto* holder = new QWidget;
-    auto* layout = new QHBoxLayout(holder);
-    layout->setContentsMargins(dividerIndent, 0, 0, 0);
-    auto* line = new QFrame;
-    line->setFixedHeight(1);
-    line->setAutoFillBackground(true);
-    QPalette palette = line->palette();
-    palette.setColor(QPalette::Window, QColor::fromRgba(QuelmPalette::neutralDivider));
-    line->setPalette(palette);
-    layout->addWidget(line);
-    return holder;
-}
 
 } // namespace
 
@@ -63,7 +48,7 @@ void LegalPolicyLinks::addLink(const QString& label, const QString& address)
     if (address.isEmpty())
         return;
     if (_rows->count() > 0)
-        _rows->addWidget(indentedDivider());
+        _rows->addWidget(rowDivider(dividerIndent));
     auto* row = new ListTile(label);
     row->setTrailingIcon(quelmArtworkIcon(QuelmArtwork::openInNew,
                                           QColor::fromRgba(QuelmPalette::inkSecondary)));

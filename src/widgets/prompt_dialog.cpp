@@ -137,9 +137,14 @@ QLabel* PromptDialog::addMessage(const QString& text)
     return label;
 }
 
-void PromptDialog::addAction(QAbstractButton* button, Outcome outcome)
+void PromptDialog::addActionButton(QAbstractButton* button)
 {
     _actions->addWidget(button);
+}
+
+void PromptDialog::addAction(QAbstractButton* button, Outcome outcome)
+{
+    addActionButton(button);
     const int code = outcome == Outcome::accepted   ? int(QDialog::Accepted)
                      : outcome == Outcome::declined ? declinedCode
                                                     : int(QDialog::Rejected);

@@ -51,6 +51,8 @@ protected:
     QLabel* addMessage(const QString& text);
     // Adds an action at the end of the action row; pressing it closes the dialog with `outcome`.
     void addAction(QAbstractButton* button, Outcome outcome);
+    // Adds a button at the end of the action row that closes nothing by itself.
+    void addActionButton(QAbstractButton* button);
     // The usual pair: a text button that declines and one that accepts.
     void addDeclineAndAccept(const QString& declineText, const QString& acceptText);
 

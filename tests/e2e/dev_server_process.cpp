@@ -2,7 +2,9 @@
 
 #include "config/app_config.h"
 #include "core/json.h"
+#include "memory_token_store.h"
 #include "services/auth/scoped_token_store.h"
+#include "services/auth/token_store.h"
 
 #include <QDeadlineTimer>
 #include <QDir>
@@ -107,7 +109,7 @@ QString DevServerProcess::writeAppConfig(const QUrl& feedOrigin) const
     return path;
 }
 
-bool DevServerProcess::signInDemoAccount() const
+std::optional<std::pair<QString, QString>> DevServerProcess::demoAccountTokens() const
 {
     const Json answer = parseJsonLenient(
         post(QStringLiteral("/api/auth/email/login"),
@@ -115,7 +117,26 @@ bool DevServerProcess::signInDemoAccount() const
     const auto token = jsonMemberText(answer.value("data", Json::object()), "token");
     const auto refresh = jsonMemberText(answer.value("data", Json::object()), "refresh_token");
     if (!token || !refresh)
+        return std::nullopt;
+    return std::pair{*token, *refresh};
+}
+
+bool DevServerProcess::signInDemoAccount(MemoryTokenStore& store) const
+{
+    const auto tokens = demoAccountTokens();
+    if (!tokens)
         return false;
+    store.set(QString::fromLatin1(TokenStore::accessTokenKey), tokens->first);
+    store.set(QString::fromLatin1(TokenStore::refreshTokenKey), tokens->second);
+    return true;
+}
+
+bool DevServerProcess::signInDemoAccount() const
+{
+    const auto tokens = demoAccountTokens();
+    if (!tokens)
+        return false;
+    const auto& [token, refresh] = *tokens;
     QSettings preferences(_home.filePath(QStringLiteral("config/Quelm/quelm.conf")),
                           QSettings::IniFormat);
     // Tokens are kept per server; the app moves them from the preferences into the
@@ -125,9 +146,9 @@ bool DevServerProcess::signInDemoAccount() const
                                                         {"appcastUrl", "x"}}
                                                        .dump()))
             .serverOrigin();
-    preferences.setValue(ScopedTokenStore::scopedKey(QStringLiteral("jwt_token"), origin), *token);
+    preferences.setValue(ScopedTokenStore::scopedKey(QStringLiteral("jwt_token"), origin), token);
     preferences.setValue(ScopedTokenStore::scopedKey(QStringLiteral("refresh_token"), origin),
-                         *refresh);
+                         refresh);
     preferences.setValue("onboarding_seen_v1", true);
     preferences.sync();
     return preferences.status() == QSettings::NoError;

@@ -5,6 +5,11 @@
 #include <QProcess>
 #include <QUrl>
 
+#include <optional>
+#include <utility>
+
+class MemoryTokenStore;
+
 // The real development server on a free loopback port, with its data in a temporary home,
 // the demo account seeded and the development fault endpoints on.
 class DevServerProcess {
@@ -33,8 +38,14 @@ public:
     // Signs the demo account in and leaves its tokens where the app picks them up (they move
     // to the credential store on first use), with the first-run guide marked as seen.
     bool signInDemoAccount() const;
+    // Signs the demo account in and puts its tokens into `store`, for a test that builds the
+    // app's wiring in its own process.
+    bool signInDemoAccount(MemoryTokenStore& store) const;
 
 private:
+    // The demo account's access and refresh tokens from a fresh sign-in.
+    std::optional<std::pair<QString, QString>> demoAccountTokens() const;
+
     const TempHome& _home;
     QProcess _process;
     QUrl _origin;

@@ -1,12 +1,8 @@
 #include "platform/global_hotkeys_x11.h"
+#include "x11_other_client.h"
 
 #include <QProcess>
 #include <QTest>
-
-#include <xcb/xcb_keysyms.h>
-
-#include <cstdlib>
-#include <memory>
 
 namespace {
 
@@ -28,63 +24,6 @@ bool typeKeys(const QStringList& keys)
     return QProcess::execute(QStringLiteral("xdotool"), QStringList{QStringLiteral("key")} + keys)
         == 0;
 }
-
-// A second X client: it holds grabs of its own and probes which ones are free.
-class OtherClient {
-public:
-    OtherClient()
-        : _connection(xcb_connect(nullptr, nullptr))
-        , _root(xcb_setup_roots_iterator(xcb_get_setup(_connection)).data->root)
-    {
-    }
-    ~OtherClient() { xcb_disconnect(_connection); }
-
-    // Grabs the key of `keysym` with exactly `modifiers`; true when the server granted it.
-    bool grab(quint32 keysym, quint16 modifiers)
-    {
-        const auto cookie = xcb_grab_key_checked(_connection, 0, _root, modifiers,
-                                                 keycodeOf(keysym), XCB_GRAB_MODE_ASYNC,
-                                                 XCB_GRAB_MODE_ASYNC);
-        std::unique_ptr<xcb_generic_error_t, decltype(&std::free)> error(
-            xcb_request_check(_connection, cookie), &std::free);
-        return !error;
-    }
-
-    // True when this client can take the combination in every lock state, i.e. nobody else
-    // holds any of it. The probe grabs are given back.
-    bool canTakeEveryLockState(quint32 keysym, quint16 modifiers)
-    {
-        bool free = true;
-        for (const int locks : {0, int(XCB_MOD_MASK_LOCK), int(XCB_MOD_MASK_2),
-                                int(XCB_MOD_MASK_LOCK | XCB_MOD_MASK_2)}) {
-            free = grab(keysym, modifiers | locks) && free;
-            xcb_ungrab_key(_connection, keycodeOf(keysym), _root, modifiers | locks);
-        }
-        xcb_flush(_connection);
-        return free;
-    }
-
-    quint16 modifierState()
-    {
-        std::unique_ptr<xcb_query_pointer_reply_t, decltype(&std::free)> reply(
-            xcb_query_pointer_reply(_connection, xcb_query_pointer(_connection, _root), nullptr),
-            &std::free);
-        return reply ? reply->mask : 0;
-    }
-
-private:
-    xcb_keycode_t keycodeOf(quint32 keysym)
-    {
-        std::unique_ptr<xcb_key_symbols_t, decltype(&xcb_key_symbols_free)> symbols(
-            xcb_key_symbols_alloc(_connection), &xcb_key_symbols_free);
-        std::unique_ptr<xcb_keycode_t, decltype(&std::free)> codes(
-            xcb_key_symbols_get_keycode(symbols.get(), keysym), &std::free);
-        return codes ? codes.get()[0] : XCB_NO_SYMBOL;
-    }
-
-    xcb_connection_t* _connection;
-    xcb_window_t _root;
-};
 
 } // namespace
 
@@ -114,7 +53,7 @@ private slots:
                                         [&presses] { ++presses; }),
                  std::nullopt);
 
-        OtherClient observer;
+        X11OtherClient observer;
         if (!lockKey.isEmpty()) {
             QVERIFY(typeKeys({lockKey}));
             QVERIFY(observer.modifierState() & lockMask);
@@ -132,7 +71,7 @@ private slots:
 
     void combinationHeldByAnotherProgramFailsAndLeavesNothingBehind()
     {
-        OtherClient holder;
+        X11OtherClient holder;
         // Only the NumLock state is taken, so the backend's other grabs succeed first.
         QVERIFY(holder.grab(keysymC, ctrlAltShift | XCB_MOD_MASK_2));
 
@@ -141,7 +80,7 @@ private slots:
             ctrlAltShiftHotKey(QStringLiteral("clipboardTranslate"), keyC), [] {});
         QCOMPARE(error, std::optional(QStringLiteral(
                             "The key combination is already taken by another program")));
-        OtherClient probe;
+        X11OtherClient probe;
         QVERIFY2(probe.grab(keysymC, ctrlAltShift), "partial grab was not rolled back");
     }
 
@@ -165,7 +104,7 @@ private slots:
         QVERIFY(typeKeys({QStringLiteral("ctrl+alt+shift+c"), QStringLiteral("ctrl+alt+shift+m")}));
         QTRY_COMPARE(screenshotPresses, 1);
         QCOMPARE(clipboardPresses, 0);
-        OtherClient probe;
+        X11OtherClient probe;
         QVERIFY(probe.canTakeEveryLockState(keysymC, ctrlAltShift));
         QVERIFY(!probe.canTakeEveryLockState(keysymM, ctrlAltShift));
 
@@ -216,7 +155,7 @@ private slots:
                  std::nullopt);
         QVERIFY(typeKeys({QStringLiteral("ctrl+alt+shift+c")}));
         QTRY_COMPARE(presses, 1);
-        OtherClient probe;
+        X11OtherClient probe;
         QVERIFY(probe.canTakeEveryLockState(keysymC, ctrlAltShift));
     }
 };

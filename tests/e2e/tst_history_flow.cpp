@@ -1,29 +1,17 @@
-#include "app/app_context.h"
-#include "await_task.h"
-#include "config/app_config.h"
-#include "dev_server_process.h"
+#include "app_session.h"
 #include "fake_clipboard_text.h"
 #include "fake_global_hotkeys.h"
 #include "fake_platform_services.h"
 #include "fake_region_capture.h"
-#include "memory_token_store.h"
-#include "navigation/navigator.h"
 #include "pages/history/full_screen_image.h"
 #include "pages/history/history_card_delegate.h"
 #include "pages/history/history_detail_page.h"
 #include "pages/history/history_image_preview.h"
 #include "pages/history/history_list_model.h"
 #include "pages/history/history_page.h"
-#include "pages/translate/my_home_page.h"
-#include "pages/translate/translate_drawer.h"
 #include "pages/translate/word_card.h"
 #include "pages/vocabulary/vocab_card.h"
 #include "pages/vocabulary/vocabulary_page.h"
-#include "services/auth/token_store.h"
-#include "services/history/database_service.h"
-#include "services/net/api_client.h"
-#include "shell/main_window.h"
-#include "temp_home.h"
 #include "theme/quelm_icon_button.h"
 #include "theme/quelm_snack_bar.h"
 
@@ -51,42 +39,16 @@ QImage capturedText(const QString& text)
     return image;
 }
 
-// The translate page of the real app's wiring, signed in to the real development server, with
-// fake hotkeys, clipboard and capture standing in for the user.
-struct Session {
+// The app's wiring signed in to the real development server, with fake hotkeys, clipboard and
+// capture standing in for the user.
+struct Session : AppSession {
     Session()
-        : server(home)
-        , platform(fakePlatformServices())
+        : AppSession(fakePlatformServices())
         , hotkeys(static_cast<FakeGlobalHotkeys*>(platform.hotkeys.get()))
         , clipboard(static_cast<FakeClipboardText*>(platform.clipboard.get()))
         , capture(static_cast<FakeRegionCapture*>(platform.regionCapture.get()))
     {
     }
-
-    bool start()
-    {
-        if (!server.start())
-            return false;
-        AppConfig::load(server.writeAppConfig());
-        const Json answer = parseJsonLenient(server.post(
-            u"/api/auth/email/login"_s, R"({"email":"demo@quelm.example","password":"quelm-demo"})"));
-        const Json data = answer.value("data", Json::object());
-        store.set(QString::fromLatin1(TokenStore::accessTokenKey),
-                  jsonMemberText(data, "token").value_or(QString()));
-        store.set(QString::fromLatin1(TokenStore::refreshTokenKey),
-                  jsonMemberText(data, "refresh_token").value_or(QString()));
-        client.emplace(ApiClient::Collaborators{store, server.apiBase().toString()});
-        database.emplace(home.filePath(u"history.db"_s));
-        context.emplace(window, std::move(platform), *client, *database);
-        context->preferences().setValue("onboarding_seen_v1", true);
-        page = new MyHomePage(*context, u"青岚"_s);
-        window.navigator().setRoot(page);
-        window.resize(430, 932);
-        window.show();
-        return QTest::qWaitForWindowExposed(&window);
-    }
-
-    int storedEntries() { return int(awaitTask(database->getHistories()).size()); }
 
     void translateClipboard(const QString& text)
     {
@@ -105,37 +67,9 @@ struct Session {
         QTRY_COMPARE_WITH_TIMEOUT(storedEntries(), before + 1, 30000);
     }
 
-    template <typename Page> Page* openFromDrawer(DrawerEntry entry)
-    {
-        auto* drawer = page->findChild<TranslateDrawer*>();
-        drawer->open();
-        drawer->slide().setCurrentTime(TranslateDrawer::slideMs);
-        QTest::mouseClick(drawer->item(entry), Qt::LeftButton);
-        Page* opened = nullptr;
-        [&] { QTRY_VERIFY_WITH_TIMEOUT((opened = qobject_cast<Page*>(topPage())), 5000); }();
-        return opened;
-    }
-
-    QWidget* topPage() const { return window.navigator().currentWidget(); }
-
-    struct IsolatedHome : TempHome {
-        IsolatedHome()
-        {
-            DevServerProcess::pinDictionaryFolder();
-            applyToCurrentProcess();
-        }
-    } home;
-    DevServerProcess server;
-    PlatformServices platform;
     FakeGlobalHotkeys* hotkeys;
     FakeClipboardText* clipboard;
     FakeRegionCapture* capture;
-    MemoryTokenStore store;
-    std::optional<ApiClient> client;
-    std::optional<DatabaseService> database;
-    MainWindow window;
-    std::optional<AppContext> context;
-    MyHomePage* page = nullptr;
 };
 
 void clickRow(HistoryPage& history, int row)

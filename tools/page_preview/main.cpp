@@ -1,4 +1,5 @@
 #include "app/app_context.h"
+#include "app/hotkey_controller.h"
 #include "app/routes.h"
 #include "await_task.h"
 #include "config/market_config.h"
@@ -8,6 +9,7 @@
 #include "navigation/navigator.h"
 #include "pages/account/email_login_page.h"
 #include "pages/account/password_reset_page.h"
+#include "theme/quelm_button.h"
 #include "providers/user_provider.h"
 #include "services/auth/auth_service.h"
 #include "services/history/database_service.h"
@@ -17,6 +19,7 @@
 #include "theme/quelm_theme.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QDir>
 #include <QLineEdit>
 #include <QPushButton>
@@ -47,11 +50,33 @@ QPixmap scrolledContent(const QScrollArea& area)
     return image;
 }
 
+QCoro::Task<bool> swapHotKey(HotkeyController* hotkeys, HotkeyController::Action action,
+                             HotKey hotKey)
+{
+    co_return hotkeys->swap(action, hotKey);
+}
+
+// The settings page with its shortcuts swapped in the context's controller, as the translate
+// page does.
+QWidget* settingsPage(AppContext& context)
+{
+    HotkeyController* hotkeys = &context.hotkeyController();
+    return Routes::settings(
+        context,
+        [hotkeys](HotKey hotKey) {
+            return swapHotKey(hotkeys, HotkeyController::Action::screenshot, std::move(hotKey));
+        },
+        [hotkeys](HotKey hotKey) {
+            return swapHotKey(hotkeys, HotkeyController::Action::clipboard, std::move(hotKey));
+        });
+}
+
 } // namespace
 
 // page_preview PAGE [--zh|--en] [--server=URL] [--submit] [--sign-in=EMAIL:PASSWORD]
 //              [--shot=FILE.png [--full]]
-// PAGE is email-login, email-register, password-reset, profile, credit-ledger, plans or about.
+// PAGE is email-login, email-register, password-reset, profile, credit-ledger, plans, about,
+// settings or settings-shortcut (the settings with the clipboard shortcut's dialog open).
 // --server is the API base the page talks to (by default a port where nobody answers).
 // --submit types a sample e-mail and password on the login page and sends them. --sign-in
 // signs in first, for the pages of a signed-in user. --shot saves the window after the page
@@ -89,12 +114,23 @@ int main(int argc, char* argv[])
         {QStringLiteral("credit-ledger"), [&] { return Routes::creditLedger(context); }},
         {QStringLiteral("plans"), [&] { return Routes::plans(context); }},
         {QStringLiteral("about"), [&] { return Routes::about(context); }},
+        {QStringLiteral("settings"), [&] { return settingsPage(context); }},
+        {QStringLiteral("settings-shortcut"),
+         [&] {
+             QWidget* page = settingsPage(context);
+             QTimer::singleShot(1000, page, [page] {
+                 page->findChild<QWidget*>(QStringLiteral("clipboardShortcut"))
+                     ->findChild<QuelmButton*>(QStringLiteral("changeShortcut"))
+                     ->click();
+             });
+             return page;
+         }},
     };
     const auto make = pages.find(arguments.value(1));
     if (make == pages.end()) {
         std::fputs("usage: page_preview email-login|email-register|password-reset|profile|"
-                   "credit-ledger|plans|about [--zh|--en] [--server=URL] [--submit]"
-                   " [--sign-in=EMAIL:PASSWORD] [--shot=FILE.png [--full]]\n",
+                   "credit-ledger|plans|about|settings|settings-shortcut [--zh|--en]"
+                   " [--server=URL] [--submit] [--sign-in=EMAIL:PASSWORD] [--shot=FILE.png [--full]]\n",
                    stderr);
         return 2;
     }
@@ -127,6 +163,12 @@ int main(int argc, char* argv[])
     if (!shot.isEmpty()) {
         const bool full = arguments.contains(QStringLiteral("--full"));
         QTimer::singleShot(2500, &window, [&window, page, shot, full] {
+            // A dialog is a window of its own, drawn over a picture of the main window.
+            if (auto* dialog = window.findChild<QDialog*>(); dialog && dialog->isVisible()) {
+                dialog->grab().save(shot);
+                QApplication::quit();
+                return;
+            }
             const auto* area = full ? page->findChild<QScrollArea*>() : nullptr;
             (area ? scrolledContent(*area) : window.grab()).save(shot);
             QApplication::quit();

@@ -69,6 +69,21 @@ QString failureTextForm(const std::exception& error)
     return QString::fromUtf8(error.what());
 }
 
+
+QCoro::Task<bool> refused()
+{
+    co_return false;
+}
+
+// The settings page swaps shortcuts through the page that holds them; once it is gone, a swap
+// is refused.
+HotKeyUpdate swapThroughPage(MyHomePage* page, QCoro::Task<bool> (MyHomePage::*swap)(HotKey))
+{
+    return [page = QPointer(page), swap](HotKey hotKey) {
+        return page ? (page.data()->*swap)(std::move(hotKey)) : refused();
+    };
+}
+
 } // namespace
 
 MyHomePage::MyHomePage(AppContext& context, const QString& title, QWidget* parent)
@@ -478,7 +493,9 @@ void MyHomePage::_openDrawerEntry(DrawerEntry entry)
         navigator.open(Routes::vocabulary(_context));
         break;
     case DrawerEntry::settings:
-        navigator.open(Routes::settings(_context));
+        navigator.open(Routes::settings(
+            _context, swapThroughPage(this, &MyHomePage::_updateScreenshotHotKey),
+            swapThroughPage(this, &MyHomePage::_updateClipboardHotKey)));
         break;
     case DrawerEntry::about:
         navigator.open(Routes::about(_context));
