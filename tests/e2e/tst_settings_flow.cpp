@@ -137,6 +137,10 @@ private slots:
         QVERIFY(session.translatesOn(u"ctrl+alt+shift+k"_s, 20s));
         QVERIFY(!session.translatesOn(u"ctrl+alt+shift+c"_s, 1500ms));
 
+        // A hotkey's translation brings the translate page back to the front.
+        settings = session.openFromDrawer<SettingsPage>(DrawerEntry::settings);
+        QVERIFY(settings);
+        QTRY_COMPARE(session.shownClipboardShortcut(settings), u"Ctrl+Alt+Shift+K"_s);
         // Recorded while free, then taken by another program before it is saved.
         dialog = session.openClipboardDialog(settings);
         typeKeys(u"ctrl+alt+shift+j"_s);
@@ -151,6 +155,9 @@ private slots:
         QTRY_VERIFY(!refused);
         QCOMPARE(session.shownClipboardShortcut(settings), u"Ctrl+Alt+Shift+K"_s);
         QVERIFY(session.translatesOn(u"ctrl+alt+shift+k"_s, 20s));
+
+        settings = session.openFromDrawer<SettingsPage>(DrawerEntry::settings);
+        QVERIFY(settings);
 
         const QString exported = privacyExportFolder() + u'/'
             + privacyExportFileName(QDateTime::currentDateTime());
