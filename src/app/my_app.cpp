@@ -1,15 +1,14 @@
 #include "app/my_app.h"
 
 #include "app/app_context.h"
-#include "shell/main_window.h"
-#include "pages/translate/my_home_page.h"
-#include "navigation/navigator.h"
 #include "config/market_config.h"
 #include "interface_language/interface_fonts.h"
 #include "interface_language/toolkit_translations.h"
-#include "l10n/app_localizations.h"
+#include "navigation/navigator.h"
+#include "pages/learning/topics/learning_home_page.h"
+#include "pages/translate/my_home_page.h"
 #include "shell/main_shell.h"
-#include "shell/placeholder_page.h"
+#include "shell/main_window.h"
 #include "theme/quelm_theme.h"
 
 #include <QApplication>
@@ -36,5 +35,5 @@ QWidget* MyApp::buildHome()
     if (!MarketConfig::isCN())
         return translatePage;
     return new MainShell(_context.mainTabController(), translatePage,
-                         new PlaceholderPage(AppLocalizations::of(_context.mainWindow()).learn()));
+                         [this] { return new LearningHomePage(_context); });
 }

@@ -70,4 +70,9 @@ QWidget* about(AppContext& context)
     return new AboutPage(context);
 }
 
+QWidget* learningMode(AppContext& context, LearningSkill skill, const LearningTopic&)
+{
+    return new PlaceholderPage(texts(context).learningModeTitle(skill));
+}
+
 } // namespace Routes

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "pages/settings/hot_key_dialog.h"
+#include "services/learning/learning_topic.h"
 
 class AppContext;
 class QWidget;
@@ -19,5 +20,7 @@ QWidget* vocabulary(AppContext& context);
 // `updateScreenshot` and `updateClipboard` put a new shortcut in force (the translate page's).
 QWidget* settings(AppContext& context, HotKeyUpdate updateScreenshot, HotKeyUpdate updateClipboard);
 QWidget* about(AppContext& context);
+// The page that teaches `topic` in one skill.
+QWidget* learningMode(AppContext& context, LearningSkill skill, const LearningTopic& topic);
 
 } // namespace Routes

@@ -10,6 +10,7 @@
 #include "l10n/sections/dictionary_texts.h"
 #include "l10n/sections/history_texts.h"
 #include "l10n/sections/hotkey_texts.h"
+#include "l10n/sections/learning_texts.h"
 #include "l10n/sections/network_texts.h"
 #include "l10n/sections/privacy_texts.h"
 #include "l10n/sections/product_texts.h"
@@ -37,6 +38,7 @@ class AppLocalizations : public ProductTexts,
                          public UpdateTexts,
                          public HistoryTexts,
                          public VocabularyTexts,
+                         public LearningTexts,
                          public CreditTexts,
                          public DictionaryTexts,
                          public AccountTexts,
@@ -70,6 +72,7 @@ protected:
         , UpdateTexts(language)
         , HistoryTexts(language)
         , VocabularyTexts(language)
+        , LearningTexts(language)
         , CreditTexts(language)
         , DictionaryTexts(language)
         , AccountTexts(language)

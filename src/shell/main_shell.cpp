@@ -9,15 +9,17 @@
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
-MainShell::MainShell(MainTabController& tabs, QWidget* translatePage, QWidget* learnPage,
-                     QWidget* parent)
+MainShell::MainShell(MainTabController& tabs, QWidget* translatePage,
+                     std::function<QWidget*()> buildLearnPage, QWidget* parent)
     : QWidget(parent)
     , _tabs(tabs)
     , _stack(new QStackedWidget(this))
     , _navigation(new QuelmNavigationBar(this))
+    , _buildLearnPage(std::move(buildLearnPage))
+    , _learnSlot(new QWidget)
 {
     _stack->addWidget(translatePage);
-    _stack->addWidget(learnPage);
+    _stack->addWidget(_learnSlot);
 
     const auto& texts = AppLocalizations::of(*this);
     const QColor idle = quelmColor(QuelmPalette::muted);
@@ -47,6 +49,12 @@ QWidget* MainShell::currentTab() const
 
 void MainShell::showSelectedTab()
 {
+    if (_tabs.index() == _stack->indexOf(_learnSlot) && !_learnPage) {
+        _learnPage = _buildLearnPage();
+        auto* slot = new QVBoxLayout(_learnSlot);
+        slot->setContentsMargins(0, 0, 0, 0);
+        slot->addWidget(_learnPage);
+    }
     _stack->setCurrentIndex(_tabs.index());
     _navigation->setCurrentIndex(_tabs.index());
 }

@@ -27,10 +27,20 @@ QuelmAppBar::QuelmAppBar(const QString& title, const QList<QWidget*>& actions, Q
     QPalette palette = _title->palette();
     palette.setColor(QPalette::WindowText, quelmTextColor(QuelmTextStyle::appBarTitle));
     _title->setPalette(palette);
+    setActions(actions);
+}
+
+void QuelmAppBar::setActions(const QList<QWidget*>& actions)
+{
+    for (const QPointer<QWidget>& old : std::as_const(_actions))
+        delete old.data();
+    _actions.clear();
     for (QWidget* action : actions) {
         action->setParent(this);
+        action->show();
         _actions.append(action);
     }
+    placeChildren();
 }
 
 void QuelmAppBar::setTitle(const QString& title)

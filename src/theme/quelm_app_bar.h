@@ -21,6 +21,8 @@ public:
 
     void setTitle(const QString& title);
     QString title() const;
+    // Replaces the actions at the end (deleting the old ones); takes ownership.
+    void setActions(const QList<QWidget*>& actions);
     // Replaces the automatic back button (for example with a menu button); takes ownership.
     void setLeading(QWidget* leading);
 

@@ -27,20 +27,36 @@ QString resourcePath(QuelmIconName name)
     case QuelmIconName::callSplit: return file("call_split");
     case QuelmIconName::check: return file("check");
     case QuelmIconName::checkCircle: return file("check_circle");
+    case QuelmIconName::checkCircleFilled:
+        return file("check_circle_filled");
+    case QuelmIconName::circle:
+        return file("circle");
     case QuelmIconName::chevronRight: return file("chevron_right");
     case QuelmIconName::clipboard: return file("clipboard");
     case QuelmIconName::close: return file("close");
     case QuelmIconName::crop: return file("crop");
+    case QuelmIconName::editNote:
+        return file("edit_note");
     case QuelmIconName::error: return file("error");
     case QuelmIconName::history: return file("history");
+    case QuelmIconName::headphones:
+        return file("headphones");
     case QuelmIconName::hourglass: return file("hourglass");
     case QuelmIconName::info: return file("info");
     case QuelmIconName::keyboard: return file("keyboard");
+    case QuelmIconName::layers:
+        return file("layers");
     case QuelmIconName::list: return file("list");
     case QuelmIconName::lock: return file("lock");
     case QuelmIconName::mail: return file("mail");
     case QuelmIconName::menu: return file("menu");
+    case QuelmIconName::menuBook:
+        return file("menu_book");
+    case QuelmIconName::moreHoriz:
+        return file("more_horiz");
     case QuelmIconName::person: return file("person");
+    case QuelmIconName::recordVoice:
+        return file("record_voice");
     case QuelmIconName::school: return file("school");
     case QuelmIconName::schoolFilled: return file("school_filled");
     case QuelmIconName::search: return file("search");

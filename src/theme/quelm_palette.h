@@ -54,6 +54,13 @@ inline constexpr QRgb highDetailTranslation = 0xFF7E57C2;
 inline constexpr QRgb learning = 0xFF00897B;
 inline constexpr QRgb story = 0xFFFF9800;
 
+// The learning screens: a finished skill or topic and the user's own topics (teal, also the
+// word mode's accent), and the accents of the writing, reading and listening modes.
+inline constexpr QRgb accomplished = 0xFF3FA89A;
+inline constexpr QRgb writingAccent = 0xFFC77F1A;
+inline constexpr QRgb readingAccent = 0xFF7E6BCF;
+inline constexpr QRgb listeningAccent = 0xFFE57373;
+
 // The neutral look of the account screens, scrims and disabled fills.
 inline constexpr QRgb ink = 0xFF000000;       // black, taken at the opacity a text or icon needs
 inline constexpr QRgb inkStrong = 0xDD000000; // the account screens' 87 % black

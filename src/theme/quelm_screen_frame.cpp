@@ -3,7 +3,7 @@
 #include "theme/quelm_app_bar.h"
 #include "theme/quelm_header_background.h"
 #include "theme/quelm_palette.h"
-#include "theme/quelm_widget_styles.h"
+#include "theme/quelm_scroll_area.h"
 
 #include <QPainter>
 #include <QScrollArea>
@@ -22,15 +22,7 @@ QuelmScreenFrame::QuelmScreenFrame(QuelmAppBar* appBar, int headerHeight, QWidge
 
 QScrollArea* QuelmScreenFrame::setScrollContent(QWidget* content)
 {
-    auto* area = new QScrollArea(this);
-    area->setFrameShape(QFrame::NoFrame);
-    area->setWidgetResizable(true);
-    area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    area->viewport()->setAutoFillBackground(false);
-    area->setWidget(content);
-    // setWidget() turns the content's background on; the header must show through it.
-    content->setAutoFillBackground(false);
-    quelmStyleScrollBars(*area);
+    QScrollArea* area = quelmScrollArea(content);
     layout()->addWidget(area);
     _header->lower();
     return area;

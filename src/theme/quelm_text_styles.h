@@ -34,6 +34,9 @@ struct QuelmTextStyle {
     static const QuelmTextStyle navigationLabelSelected;
     static const QuelmTextStyle inputText;
     static const QuelmTextStyle snackBarText;
+    static const QuelmTextStyle fieldLabel;
+    static const QuelmTextStyle chipLabel;
+    static const QuelmTextStyle caption;
 };
 
 inline constexpr QuelmTextStyle QuelmTextStyle::titleLarge{22, QFont::ExtraBold, 0.3, 1.3,
@@ -60,6 +63,15 @@ inline constexpr QuelmTextStyle QuelmTextStyle::inputText{15, QFont::Normal, 0, 
                                                           QuelmPalette::heading};
 inline constexpr QuelmTextStyle QuelmTextStyle::snackBarText{14, QFont::Normal, 0, 0,
                                                              QuelmPalette::onDark};
+// The label above a form field.
+inline constexpr QuelmTextStyle QuelmTextStyle::fieldLabel{15, QFont::Bold, 0, 0,
+                                                           QuelmPalette::heading};
+// Choice chips and progress figures.
+inline constexpr QuelmTextStyle QuelmTextStyle::chipLabel{14, QFont::DemiBold, 0, 0,
+                                                          QuelmPalette::body};
+// Small print under a title, such as what an action costs.
+inline constexpr QuelmTextStyle QuelmTextStyle::caption{12, QFont::Medium, 0, 0,
+                                                        QuelmPalette::muted};
 
 // A font of the app's family at `pixelSize` and `weight`, with `letterSpacing` extra pixels
 // between letters.

@@ -4,6 +4,7 @@
 
 #include <QAbstractScrollArea>
 #include <QComboBox>
+#include <QMenu>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScrollBar>
@@ -30,7 +31,7 @@ QScrollBar::add-page, QScrollBar::sub-page { background: transparent; }
         .arg(css(primaryDark, 0.22), css(primaryDark, 0.38));
 }
 
-QString textButtonSheet()
+QString textButtonSheet(QRgb color)
 {
     using namespace QuelmPalette;
     return QStringLiteral(R"(
@@ -42,8 +43,20 @@ QPushButton:focus { background: %4; }
 QPushButton:disabled { color: %5; }
 )")
         // Focus takes 25 of 255.
-        .arg(css(primary), css(primary, 0.08), css(primary, 0.12), css(primary, 0.098),
+        .arg(css(color), css(color, 0.08), css(color, 0.12), css(color, 0.098),
              css(heading, QuelmOpacity::disabledContent));
+}
+
+QString dangerMenuSheet()
+{
+    using namespace QuelmPalette;
+    return QStringLiteral(R"(
+QMenu { background: %1; border: 1px solid %2; border-radius: 12px; padding: 6px; }
+QMenu::item { color: %3; padding: 8px 16px 8px 12px; border-radius: 8px; }
+QMenu::item:selected { background: %4; }
+QMenu::icon { padding-left: 8px; }
+)")
+        .arg(css(surface), css(divider), css(error), css(error, 0.08));
 }
 
 QString comboBoxSheet()
@@ -84,7 +97,17 @@ void quelmStyleScrollBars(QAbstractScrollArea& area)
 
 void quelmStyleTextButton(QPushButton& button)
 {
-    button.setStyleSheet(textButtonSheet());
+    button.setStyleSheet(textButtonSheet(QuelmPalette::primary));
+}
+
+void quelmStyleDangerTextButton(QPushButton& button)
+{
+    button.setStyleSheet(textButtonSheet(QuelmPalette::error));
+}
+
+void quelmStyleDangerMenu(QMenu& menu)
+{
+    menu.setStyleSheet(dangerMenuSheet());
 }
 
 void quelmStyleComboBox(QComboBox& combo)

@@ -2,6 +2,7 @@
 
 class QAbstractScrollArea;
 class QComboBox;
+class QMenu;
 class QProgressBar;
 class QPushButton;
 
@@ -13,6 +14,10 @@ class QPushButton;
 void quelmStyleScrollBars(QAbstractScrollArea& area);
 // A flat text button in the primary colour, tinted on hover, press and focus.
 void quelmStyleTextButton(QPushButton& button);
+// The same flat text button in red, for an action that destroys something.
+void quelmStyleDangerTextButton(QPushButton& button);
+// A white pop-up menu whose entries destroy something: red text.
+void quelmStyleDangerMenu(QMenu& menu);
 // A filled drop-down with a rounded outline.
 void quelmStyleComboBox(QComboBox& combo);
 // A slim, rounded progress bar.

@@ -11,16 +11,3 @@ ConfirmChargeDialog::ConfirmChargeDialog(const QString& title, const QString& me
     const AppLocalizations& texts = AppLocalizations::of(*this);
     addDeclineAndAccept(texts.cancel(), texts.continueCharge());
 }
-
-std::optional<bool> ConfirmChargeDialog::answerOf(const QVariant& routeResult)
-{
-    switch (outcomeOf(routeResult)) {
-    case Outcome::accepted:
-        return true;
-    case Outcome::declined:
-        return false;
-    case Outcome::dismissed:
-        break;
-    }
-    return std::nullopt;
-}

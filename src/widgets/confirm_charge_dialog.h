@@ -2,8 +2,6 @@
 
 #include "widgets/prompt_dialog.h"
 
-#include <optional>
-
 // Asks before a charge: "继续" confirms, the cancel button declines, a click outside answers
 // nothing.
 class ConfirmChargeDialog : public PromptDialog {
@@ -11,7 +9,4 @@ class ConfirmChargeDialog : public PromptDialog {
 
 public:
     ConfirmChargeDialog(const QString& title, const QString& message, QWidget* parent = nullptr);
-
-    // true for "继续", false for cancel, nothing when the dialog was dismissed.
-    static std::optional<bool> answerOf(const QVariant& routeResult);
 };

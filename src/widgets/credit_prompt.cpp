@@ -51,6 +51,11 @@ QString LearningCostNote::text() const
     return _label->text();
 }
 
+void LearningCostNote::setText(const QString& text)
+{
+    _label->setText(text);
+}
+
 QWidget* learningCostLoading(const QWidget& context, int amount, const QString& message,
                              const QString& creditName)
 {

@@ -29,6 +29,7 @@ public:
     explicit LearningCostNote(const QString& text, QWidget* parent = nullptr);
 
     QString text() const;
+    void setText(const QString& text);
 
 private:
     QLabel* _label;

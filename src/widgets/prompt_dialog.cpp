@@ -254,3 +254,16 @@ void PromptDialog::mouseReleaseEvent(QMouseEvent* event)
     else
         QDialog::mouseReleaseEvent(event);
 }
+
+std::optional<bool> PromptDialog::answerOf(const QVariant& routeResult)
+{
+    switch (outcomeOf(routeResult)) {
+    case Outcome::accepted:
+        return true;
+    case Outcome::declined:
+        return false;
+    case Outcome::dismissed:
+        break;
+    }
+    return std::nullopt;
+}

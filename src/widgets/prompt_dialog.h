@@ -3,6 +3,7 @@
 #include <QDialog>
 #include <QPixmap>
 #include <QPointer>
+#include <optional>
 
 class QAbstractButton;
 class QHBoxLayout;
@@ -28,6 +29,8 @@ public:
     // The outcome of a route's result (a finished code); anything else counts as dismissed.
     static Outcome outcomeOf(const QVariant& routeResult);
     Outcome outcome() const { return outcomeOf(result()); }
+    // true for the main action, false for the cancelling one, nothing when dismissed.
+    static std::optional<bool> answerOf(const QVariant& routeResult);
 
     QWidget* panel() const { return _panel; }
     QString title() const;

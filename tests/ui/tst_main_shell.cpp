@@ -14,19 +14,28 @@ private slots:
     {
         MainTabController tabs;
         auto* translatePage = new QWidget;
-        auto* learnPage = new QLineEdit;
-        MainShell shell(tabs, translatePage, learnPage);
+        QLineEdit* learnPage = nullptr;
+        int built = 0;
+        MainShell shell(tabs, translatePage, [&] {
+            ++built;
+            return learnPage = new QLineEdit;
+        });
         shell.show();
         QCOMPARE(shell.currentTab(), translatePage);
+        QCOMPARE(built, 0);
+        QVERIFY(!shell.learnPage());
 
         tabs.showLearn();
-        QCOMPARE(shell.currentTab(), learnPage);
+        QCOMPARE(built, 1);
+        QCOMPARE(shell.learnPage(), learnPage);
+        QVERIFY(learnPage->isVisible());
         learnPage->setText(QStringLiteral("typed"));
 
         tabs.showTranslate();
         QCOMPARE(shell.currentTab(), translatePage);
         tabs.showLearn();
-        QCOMPARE(shell.currentTab(), learnPage);
+        QCOMPARE(built, 1);
+        QVERIFY(learnPage->isVisible());
         QCOMPARE(learnPage->text(), QStringLiteral("typed"));
     }
 };

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "l10n/catalogue_section.h"
+#include "services/learning/learning_topic.h"
+
+#include <QStringList>
+
+// The texts of the learning topics: the topic list, topic creation and the topic hub. The
+// learning side exists in the CN build only; the English texts keep the catalogue complete.
+class LearningTexts : private CatalogueSection {
+public:
+    using CatalogueSection::CatalogueSection;
+
+    QString newTopic() const;
+    QString refresh() const;
+    QString retry() const;
+    QString noLearningTopics() const;
+    QString mine() const;
+    QString topicCompleted() const;
+    QString stillToDo(const QStringList& skills) const;
+    QString skillName(LearningSkill skill) const;
+    QString topicWordCount(qint64 count) const;
+    QString percent(qint64 value) const;
+    QString more() const;
+    QString deleteTopic() const;
+    QString deleteButton() const;
+    QString confirmDeleteTopic(const QString& name) const;
+    QString topicDeleted(const QString& name) const;
+    QString topicName() const;
+    QString topicNameHint() const;
+    QString topicDescriptionOptional() const;
+    QString topicDescriptionHint() const;
+    QString difficulty() const;
+    QString topicIcon() const;
+    QString createAndStartLearning() const;
+    QString firstWordsCost(const QString& costText) const;
+    QString creatingTopic() const;
+    QString enterTopicName() const;
+    QString wordListFailed(const QString& error) const;
+    QString topicProgress(qint64 percent) const;
+    QString topicFinished() const;
+    QString chooseLearningMode() const;
+    QString chargedModesNote(const QString& creditName) const;
+    QString learningModeTitle(LearningSkill skill) const;
+    QString vocabularyModeCost(const QString& heavyCost) const;
+    QString writingModeCost(const QString& lightCost, qint64 essayShort, qint64 essayMax) const;
+    QString readingModeCost(const QString& passageCost) const;
+    QString listeningModeCost(const QString& passageCost) const;
+    QString speakingModeCost(const QString& lightCost, const QString& turnCost,
+                             const QString& heavyCost) const;
+};

@@ -1,0 +1,58 @@
+#pragma once
+
+#include "services/learning/learning_topic.h"
+
+#include <QList>
+#include <QWidget>
+#include <optional>
+
+class QStackedWidget;
+class QVBoxLayout;
+class TopicCard;
+
+// What the topic list shows.
+struct LearningHomeState {
+    bool loading = true;
+    std::optional<QString> errorText;
+    QList<LearningTopic> topics;
+    // Changes whenever `topics` is replaced, so the view rebuilds its cards only then.
+    int topicsRevision = 0;
+    std::optional<qint64> deletingId;
+};
+
+// The topic list's body: a spinner while loading, the error with a retry button, the empty
+// state with a button to create a topic, or one card per topic.
+class LearningHomeView : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit LearningHomeView(QWidget* parent = nullptr);
+
+    void render(const LearningHomeState& state);
+    const QList<TopicCard*>& cards() const { return _cards; }
+    // The page that shows now: "loading", "error", "empty" or "list".
+    QString shownPage() const;
+    QWidget* listPage() const { return _listPage; }
+
+signals:
+    void retryRequested();
+    void createRequested();
+    void topicOpened(const LearningTopic& topic);
+    void deleteRequested(const LearningTopic& topic);
+
+private:
+    QWidget* buildErrorPage();
+    QWidget* buildEmptyPage();
+    QWidget* buildListPage();
+    void fillList(const QList<LearningTopic>& topics);
+
+    QStackedWidget* _pages;
+    QWidget* _loadingPage;
+    QWidget* _errorPage;
+    QWidget* _emptyPage;
+    QWidget* _listPage;
+    class QLabel* _errorText = nullptr;
+    QVBoxLayout* _cardColumn = nullptr;
+    QList<TopicCard*> _cards;
+    int _shownRevision = -1;
+};

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QWidget>
+
+class QAction;
+class QMenu;
+class QStackedLayout;
+class QuelmIconButton;
+
+// The small menu button of a user's own topic: three dots that open a menu with "delete
+// topic", or a small spinner while the topic is being deleted.
+class TopicMoreButton : public QWidget {
+    Q_OBJECT
+
+public:
+    static constexpr int side = 28;
+
+    explicit TopicMoreButton(QWidget* parent = nullptr);
+
+    void setBusy(bool busy);
+    bool isBusy() const;
+    QuelmIconButton* button() const { return _button; }
+    QMenu* menu() const { return _menu; }
+    QAction* deleteAction() const { return _deleteAction; }
+
+signals:
+    void deleteRequested();
+
+private:
+    QStackedLayout* _stack;
+    QuelmIconButton* _button;
+    QMenu* _menu;
+    QAction* _deleteAction;
+};
