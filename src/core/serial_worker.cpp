@@ -1,5 +1,6 @@
 #include "core/serial_worker.h"
 
+#include <QCoreApplication>
 #include <QPromise>
 
 SerialWorker::SerialWorker(const QString& threadName)
@@ -19,15 +20,21 @@ void SerialWorker::stop(std::function<void()> lastJob)
 {
     if (!_thread.isRunning())
         return;
-    // Queued behind every job given so far, so those still run.
-    QMetaObject::invokeMethod(
-        _context.get(),
-        [this, lastJob = std::move(lastJob)] {
-            if (lastJob)
-                lastJob();
-            _thread.quit();
-        },
-        Qt::QueuedConnection);
+    if (QCoreApplication::instance()) {
+        // Queued behind every job given so far, so those still run.
+        QMetaObject::invokeMethod(
+            _context.get(),
+            [this, lastJob = std::move(lastJob)] {
+                if (lastJob)
+                    lastJob();
+                _thread.quit();
+            },
+            Qt::QueuedConnection);
+    } else {
+        // Without the application object no queued call reaches the thread any more: end it
+        // as it stands rather than wait for jobs that can never run.
+        _thread.quit();
+    }
     _thread.wait();
     // Calls queued after the stop die with the context; their promises end cancelled.
     _context.reset();

@@ -25,10 +25,12 @@ public:
 class SerialWorker {
 public:
     explicit SerialWorker(const QString& threadName);
-    // Runs every job given so far, then `lastJob` on the worker thread, then ends the thread.
-    // Jobs given later never run; their callers get WorkerStoppedError.
+    // Stops as stop() does.
     ~SerialWorker();
 
+    // Runs every job given so far, then `lastJob` on the worker thread, then ends the thread.
+    // Jobs given later never run; their callers get WorkerStoppedError. Once the application
+    // object is gone no job can run any more: the thread just ends.
     void stop(std::function<void()> lastJob = {});
 
     template<typename T>

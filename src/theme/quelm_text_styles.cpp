@@ -1,10 +1,10 @@
 #include "theme/quelm_text_styles.h"
 
+#include "theme/quelm_label.h"
 #include "theme/quelm_palette.h"
 
 #include <QFrame>
 #include <QGuiApplication>
-#include <QLabel>
 
 QFont quelmFont(int pixelSize, QFont::Weight weight, qreal letterSpacing)
 {
@@ -31,12 +31,7 @@ QColor quelmTextColor(const QuelmTextStyle& style)
 
 QLabel* quelmLabel(const QString& text, const QuelmTextStyle& style, QWidget* parent)
 {
-    auto* label = new QLabel(text, parent);
-    label->setTextFormat(Qt::PlainText);
-    label->setFont(quelmFont(style));
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, quelmTextColor(style));
-    label->setPalette(palette);
+    auto* label = new QuelmLabel(text, style, parent);
     label->setWordWrap(style == QuelmTextStyle::bodyMedium || style == QuelmTextStyle::bodySmall);
     return label;
 }

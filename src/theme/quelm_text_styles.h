@@ -79,7 +79,8 @@ QFont quelmFont(int pixelSize, QFont::Weight weight, qreal letterSpacing = 0);
 QFont quelmFont(const QuelmTextStyle& style);
 QColor quelmTextColor(const QuelmTextStyle& style);
 
-// A plain-text label in `style` (font and colour), word-wrapped for the body styles.
+// A plain-text label in `style` (font, colour and line height), word-wrapped for the body
+// styles.
 QLabel* quelmLabel(const QString& text, const QuelmTextStyle& style, QWidget* parent = nullptr);
 // A horizontal divider line, 1 high, in the divider colour.
 QFrame* quelmDivider(QWidget* parent = nullptr);

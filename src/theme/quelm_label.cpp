@@ -1,0 +1,107 @@
+#include "theme/quelm_label.h"
+
+#include <QPainter>
+#include <QTextLayout>
+
+#include <cmath>
+
+namespace {
+
+// Wide enough for any single line a label shows: lines break only where the text breaks them.
+constexpr qreal unboundedWidth = 1 << 20;
+
+} // namespace
+
+QuelmLabel::QuelmLabel(const QString& text, const QuelmTextStyle& style, QWidget* parent)
+    : QLabel(text, parent)
+    , _lineHeight(style.lineHeight * style.pixelSize)
+{
+    setTextFormat(Qt::PlainText);
+    setFont(quelmFont(style));
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::WindowText, quelmTextColor(style));
+    setPalette(palette);
+}
+
+QSizeF QuelmLabel::_layOut(QTextLayout& layout, qreal lineWidth) const
+{
+    QString shown = text();
+    shown.replace(u'\n', QChar::LineSeparator);
+    layout.setText(shown);
+    layout.setFont(font());
+    QTextOption option(alignment() & Qt::AlignHorizontal_Mask);
+    option.setWrapMode(wordWrap() ? QTextOption::WrapAtWordBoundaryOrAnywhere
+                                  : QTextOption::ManualWrap);
+    layout.setTextOption(option);
+
+    qreal top = 0;
+    qreal widest = 0;
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(lineWidth);
+        line.setPosition(QPointF(0, top + (_lineHeight - line.height()) / 2));
+        top += _lineHeight;
+        widest = std::max(widest, line.naturalTextWidth());
+    }
+    layout.endLayout();
+    return {widest, top};
+}
+
+int QuelmLabel::_heightFor(int width) const
+{
+    const QMargins margins = contentsMargins();
+    QTextLayout layout;
+    const QSizeF size = _layOut(layout, std::max(0, width - margins.left() - margins.right()));
+    return int(std::ceil(size.height())) + margins.top() + margins.bottom();
+}
+
+QSize QuelmLabel::sizeHint() const
+{
+    if (_lineHeight <= 0)
+        return QLabel::sizeHint();
+    if (wordWrap()) {
+        const int width = QLabel::sizeHint().width();
+        return {width, _heightFor(width)};
+    }
+    QTextLayout layout;
+    const QSizeF size = _layOut(layout, unboundedWidth);
+    const QMargins margins = contentsMargins();
+    return QSize(int(std::ceil(size.width())), int(std::ceil(size.height())))
+           + QSize(margins.left() + margins.right(), margins.top() + margins.bottom());
+}
+
+QSize QuelmLabel::minimumSizeHint() const
+{
+    if (_lineHeight <= 0)
+        return QLabel::minimumSizeHint();
+    if (!wordWrap())
+        return sizeHint();
+    const int width = QLabel::minimumSizeHint().width();
+    return {width, _heightFor(width)};
+}
+
+int QuelmLabel::heightForWidth(int width) const
+{
+    if (_lineHeight <= 0 || !wordWrap())
+        return QLabel::heightForWidth(width);
+    return _heightFor(width);
+}
+
+void QuelmLabel::paintEvent(QPaintEvent* event)
+{
+    if (_lineHeight <= 0) {
+        QLabel::paintEvent(event);
+        return;
+    }
+    const QRect area = contentsRect();
+    QTextLayout layout;
+    const QSizeF size = _layOut(layout, area.width());
+    qreal top = area.top();
+    if (alignment() & Qt::AlignVCenter)
+        top += (area.height() - size.height()) / 2;
+    else if (alignment() & Qt::AlignBottom)
+        top += area.height() - size.height();
+    QPainter painter(this);
+    painter.setPen(palette().color(foregroundRole()));
+    layout.draw(&painter, QPointF(area.left(), top));
+}

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "theme/quelm_text_styles.h"
+
+#include <QLabel>
+
+class QTextLayout;
+
+// A plain-text label in one of the app's text styles. QLabel keeps the font's own line
+// spacing; this one spaces its lines by the style's line height (a multiple of the size) and
+// centres each line in its line box. A style without a line height behaves as QLabel does.
+class QuelmLabel : public QLabel {
+    Q_OBJECT
+
+public:
+    QuelmLabel(const QString& text, const QuelmTextStyle& style, QWidget* parent = nullptr);
+
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+    int heightForWidth(int width) const override;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    // Lays the text out in lines `lineWidth` wide; gives the size the lines take.
+    QSizeF _layOut(QTextLayout& layout, qreal lineWidth) const;
+    // The contents height for a label `width` wide, margins included.
+    int _heightFor(int width) const;
+
+    qreal _lineHeight;
+};

@@ -1,0 +1,54 @@
+#include "theme/quelm_label.h"
+
+#include <QTest>
+
+#include <cmath>
+
+class TestQuelmLabel : public QObject {
+    Q_OBJECT
+
+private slots:
+    void linesAreSpacedByTheStylesLineHeight_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("lines");
+        QTest::newRow("one line") << QStringLiteral("Hello") << 1;
+        QTest::newRow("a line break") << QStringLiteral("Hello\nworld") << 2;
+        QTest::newRow("two line breaks") << QStringLiteral("a\nb\nc") << 3;
+    }
+    void linesAreSpacedByTheStylesLineHeight()
+    {
+        QFETCH(QString, text);
+        QFETCH(int, lines);
+        const QuelmTextStyle& style = QuelmTextStyle::bodyMedium; // 15 px, line height 1.6
+        QuelmLabel label(text, style);
+        label.setWordWrap(true);
+        QCOMPARE(label.heightForWidth(400), lines * 24);
+
+        QuelmLabel unwrapped(text, QuelmTextStyle::titleLarge); // 22 px, line height 1.3
+        QCOMPARE(unwrapped.sizeHint().height(), int(std::ceil(lines * 22 * 1.3)));
+    }
+
+    void narrowLabelsWrapIntoWholeLineBoxes()
+    {
+        QuelmLabel label(QStringLiteral("several words that cannot share one narrow line"),
+                         QuelmTextStyle::bodySmall); // 13 px, line height 1.5
+        label.setWordWrap(true);
+        QCOMPARE(label.heightForWidth(2000), 20); // 13 px at 1.5, rounded up
+        const int narrow = label.heightForWidth(80);
+        const int lines = qRound(narrow / 19.5);
+        QVERIFY(lines > 1);
+        QCOMPARE(narrow, int(std::ceil(lines * 19.5)));
+    }
+
+    void aStyleWithoutLineHeightKeepsTheFontsSpacing()
+    {
+        QuelmLabel styled(QStringLiteral("Title"), QuelmTextStyle::appBarTitle);
+        QLabel plain(QStringLiteral("Title"));
+        plain.setFont(styled.font());
+        QCOMPARE(styled.sizeHint(), plain.sizeHint());
+    }
+};
+
+QTEST_MAIN(TestQuelmLabel)
+#include "tst_quelm_label.moc"
