@@ -49,10 +49,18 @@ QSizeF QuelmLabel::_layOut(QTextLayout& layout, qreal lineWidth) const
 
 int QuelmLabel::_heightFor(int width) const
 {
+    if (_measuredText != text()) {
+        _measuredText = text();
+        _heights.clear();
+    }
+    if (const auto known = _heights.constFind(width); known != _heights.cend())
+        return *known;
     const QMargins margins = contentsMargins();
     QTextLayout layout;
     const QSizeF size = _layOut(layout, std::max(0, width - margins.left() - margins.right()));
-    return int(std::ceil(size.height())) + margins.top() + margins.bottom();
+    const int height = int(std::ceil(size.height())) + margins.top() + margins.bottom();
+    _heights.insert(width, height);
+    return height;
 }
 
 QSize QuelmLabel::sizeHint() const
@@ -85,6 +93,13 @@ int QuelmLabel::heightForWidth(int width) const
     if (_lineHeight <= 0 || !wordWrap())
         return QLabel::heightForWidth(width);
     return _heightFor(width);
+}
+
+void QuelmLabel::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::ContentsRectChange)
+        _heights.clear();
+    QLabel::changeEvent(event);
 }
 
 void QuelmLabel::paintEvent(QPaintEvent* event)

@@ -2,6 +2,7 @@
 
 #include "theme/quelm_text_styles.h"
 
+#include <QHash>
 #include <QLabel>
 
 class QTextLayout;
@@ -21,12 +22,17 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     // Lays the text out in lines `lineWidth` wide; gives the size the lines take.
     QSizeF _layOut(QTextLayout& layout, qreal lineWidth) const;
-    // The contents height for a label `width` wide, margins included.
+    // The height of a label `width` wide, margins included.
     int _heightFor(int width) const;
 
     qreal _lineHeight;
+    // Heights by width for `_measuredText`: layouts ask the same question many times while a
+    // page is built, and each answer would lay the whole text out again.
+    mutable QString _measuredText;
+    mutable QHash<int, int> _heights;
 };

@@ -29,6 +29,15 @@ private slots:
         QCOMPARE(unwrapped.sizeHint().height(), int(std::ceil(lines * 22 * 1.3)));
     }
 
+    void aNewTextIsMeasuredAgain()
+    {
+        QuelmLabel label(QStringLiteral("one line"), QuelmTextStyle::bodyMedium);
+        label.setWordWrap(true);
+        QCOMPARE(label.heightForWidth(400), 24);
+        label.setText(QStringLiteral("two\nlines"));
+        QCOMPARE(label.heightForWidth(400), 48);
+    }
+
     void narrowLabelsWrapIntoWholeLineBoxes()
     {
         QuelmLabel label(QStringLiteral("several words that cannot share one narrow line"),
