@@ -82,10 +82,9 @@ QSize QuelmLabel::minimumSizeHint() const
 {
     if (_lineHeight <= 0)
         return QLabel::minimumSizeHint();
-    if (!wordWrap())
-        return sizeHint();
-    const int width = QLabel::minimumSizeHint().width();
-    return {width, _heightFor(width)};
+    // As QLabel's: as narrow as its longest word allows, as low as its text without wrapping,
+    // so a scroll area does not stretch it to the height of its narrowest layout.
+    return {QLabel::minimumSizeHint().width(), _heightFor(int(unboundedWidth))};
 }
 
 int QuelmLabel::heightForWidth(int width) const

@@ -44,6 +44,9 @@ private slots:
                          QuelmTextStyle::bodySmall); // 13 px, line height 1.5
         label.setWordWrap(true);
         QCOMPARE(label.heightForWidth(2000), 20); // 13 px at 1.5, rounded up
+        // A scroll area makes a label at least this high: one unwrapped line, not the height
+        // of the narrowest layout.
+        QCOMPARE(label.minimumSizeHint().height(), 20);
         const int narrow = label.heightForWidth(80);
         const int lines = qRound(narrow / 19.5);
         QVERIFY(lines > 1);
