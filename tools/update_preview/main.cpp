@@ -59,7 +59,9 @@ int main(int argc, char* argv[])
         dialog->updateButton().click();
         QTimer::singleShot(500, dialog, [out] {
             shoot(out.filePath(QStringLiteral("update-downloading.png")));
-            QApplication::quit();
+            // quit() would ask the windows first, and neither this dialog nor the main window
+            // closes on request.
+            QCoreApplication::exit(0);
         });
     });
     return QApplication::exec();
