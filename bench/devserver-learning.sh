@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Builds the release preset's learning benchmark and runs it: how long a topic's first 25 words
-# take to make, on 127.0.0.1.
+# Builds the release preset's learning benchmark and runs it: how long a topic's first 25 words,
+# a listening passage, a reading article, a writing task and a speaking scenario take to make,
+# on 127.0.0.1.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/lib/install-deps.sh build devserver

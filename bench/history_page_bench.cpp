@@ -124,19 +124,25 @@ struct Bench {
     AppContext context;
 };
 
-double worstScrollFrameMs(HistoryPage& page)
+struct ScrollFrames {
+    double worstMs = 0;
+    double medianMs = 0;
+};
+
+ScrollFrames scrollFrames(HistoryPage& page)
 {
     QListView& list = page.listView();
     QScrollBar* bar = list.verticalScrollBar();
-    double worst = 0;
+    std::vector<double> frames;
     for (int value = 0; value <= bar->maximum(); value += list.viewport()->height() / 2) {
         QElapsedTimer frame;
         frame.start();
         bar->setValue(value);
         list.viewport()->repaint();
-        worst = std::max(worst, double(frame.nsecsElapsed()) / 1e6);
+        frames.push_back(double(frame.nsecsElapsed()) / 1e6);
     }
-    return worst;
+    std::sort(frames.begin(), frames.end());
+    return {frames.back(), frames[frames.size() / 2]};
 }
 
 QCoro::Task<double> longestEventWhileSearching(HistoryPage& page, const QString& query)
@@ -170,7 +176,9 @@ QCoro::Task<> runBench(int entryCount, int wordCount)
     std::printf("%-44s %10d\n", "rows listed", page->model().rowCount());
     std::printf("%-44s %10d   (rows are painted, not built)\n", "widgets inside the list",
                 int(page->listView().findChildren<QWidget*>().size()));
-    report("longest scroll frame, top to bottom", worstScrollFrameMs(*page), 16);
+    const ScrollFrames frames = scrollFrames(*page);
+    report("longest scroll frame, top to bottom", frames.worstMs, 16);
+    std::printf("%-44s %10.3f ms\n", "median scroll frame", frames.medianMs);
     report("longest UI-thread event, typing + search",
            co_await longestEventWhileSearching(*page, QStringLiteral("apple12")), 16);
     std::printf("%-44s %10d\n", "rows matching \"apple12\"", page->model().rowCount());

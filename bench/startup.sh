@@ -3,7 +3,8 @@
 #  - cold start to the first painted frame of the translate page, against a bare Qt Widgets
 #    window measured in the same run (median of RUNS starts each; the ratio is the figure),
 #    and for reference the same window drawing a line of text;
-#  - resident memory 10 s after start, with the tray, the hotkeys and the providers up.
+#  - resident memory 10 s after start, with the tray, the hotkeys and the providers up;
+#  - the app's first frame again with a history of 100 000 entries, which start-up must not read.
 #   bench/startup.sh [RUNS]
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -64,3 +65,25 @@ sleep 10
 rss_kb=$(awk '/^VmRSS/ { print $2 }' "/proc/$pid/status")
 kill "$pid"; wait "$pid" 2>/dev/null || true
 awk -v k="$rss_kb" 'BEGIN { printf "resident memory 10 s after start: %.1f MB (target <= 60 MB)\n", k / 1024 }'
+
+# A history as years of use leave it, in the app's own file format (schema version 2).
+mkdir -p "$XDG_DATA_HOME/Quelm/quelm"
+sqlite3 "$XDG_DATA_HOME/Quelm/quelm/translation_history.db" <<'SQL'
+CREATE TABLE IF NOT EXISTS history(id INTEGER PRIMARY KEY AUTOINCREMENT, imagePath TEXT,
+                                   translationJson TEXT, createTime TEXT);
+CREATE TABLE IF NOT EXISTS vocabulary(id INTEGER PRIMARY KEY AUTOINCREMENT, word TEXT,
+                                      translation TEXT, phonetic TEXT, createTime TEXT);
+PRAGMA user_version = 2;
+WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 100000)
+INSERT INTO history(imagePath, translationJson, createTime)
+SELECT '', '{"original":"The weather is nice today, entry ' || i || '","translation":"今天天气很好","words":[{"word":"weather","translation":"天气","phonetic":"/ˈweðə/"}]}',
+       strftime('%Y-%m-%dT%H:%M:%f', 'now', '-' || i || ' minutes')
+FROM n;
+SQL
+full_times=()
+for _ in $(seq "$runs"); do
+  full_times+=("$(time_to_line "Translate page first painted" "$app")")
+done
+full_ms=$(printf '%s\n' "${full_times[@]}" | median)
+echo "translate page first frame with 100 000 history entries: ${full_ms} ms (runs: ${full_times[*]})"
+awk -v f="$full_ms" -v a="$app_ms" 'BEGIN { printf "with a full history / empty: %.2f (target: as fast, <= 1.1)\n", f / a }'

@@ -13,6 +13,7 @@
 
 #include <QApplication>
 #include <QCommandLineParser>
+#include <QNetworkProxyFactory>
 #include <QSqlDatabase>
 
 #include <cstdio>
@@ -65,6 +66,9 @@ int main(int argc, char* argv[])
     QApplication::setApplicationName(QStringLiteral("quelm"));
     QApplication::setApplicationVersion(QStringLiteral(QUELM_VERSION));
     QApplication::setQuitOnLastWindowClosed(false);
+    // The API, the release feed and downloads go through the system's proxy settings (on Linux
+    // the desktop's, or http_proxy / https_proxy / no_proxy).
+    QNetworkProxyFactory::setUseSystemConfiguration(true);
 
     SingleInstanceGuard guard;
     switch (guard.start(QApplication::arguments())) {

@@ -1,6 +1,6 @@
 // Learning topics as the client sees them: preset and own topics, word lists made from the real
 // dictionaries for any theme, charges and refunds, batches without repeats, and bad input.
-#include "support/test_server.h"
+#include "support/learning_fixture.h"
 
 #include <gtest/gtest.h>
 
@@ -10,30 +10,8 @@ using namespace devserver;
 
 namespace {
 
-class Learning : public testing::Test {
+class Learning : public LearningFixture {
 protected:
-    static void SetUpTestSuite()
-    {
-        ServerOptions options = TestServer::defaultOptions();
-        options.preloadDictionaries = true;
-        server = std::make_unique<TestServer>(options);
-    }
-    static void TearDownTestSuite() { server.reset(); }
-
-    void SetUp() override
-    {
-        email = std::string(testing::UnitTest::GetInstance()->current_test_info()->name()) + "@example.com";
-        token = server->registerUser(email).first;
-        setBalance(1000);
-    }
-
-    void setBalance(int balance) const
-    {
-        ASSERT_EQ(server->post("/__dev/credits", {{"email", email}, {"balance", balance}}).status, 200);
-    }
-
-    int balance() const { return server->get(api("/auth/credit/info"), token).body["data"]["credit_balance"]; }
-
     Answer createTopic(const std::string& name, const std::string& description = {},
                        const std::string& level = "B1") const
     {
@@ -63,12 +41,7 @@ protected:
         return found;
     }
 
-    static std::unique_ptr<TestServer> server;
-    std::string token;
-    std::string email;
 };
-
-std::unique_ptr<TestServer> Learning::server;
 
 } // namespace
 
@@ -146,6 +119,60 @@ TEST_F(Learning, nothingToFindIsRefundedAndReported)
 
     const Json ledger = server->get(api("/auth/credit/ledger"), token).body["data"];
     EXPECT_NE(ledger.dump().find("词表生成失败退还"), std::string::npos) << ledger.dump();
+
+    // A further batch that finds nothing answers with nothing generated, and refunds.
+    const std::string generate =
+        api("/learning/topics/" + std::to_string(created.body["data"]["id"].get<std::int64_t>()) + "/generate-words");
+    const Answer empty = server->post(generate, {{"word_count", 10}}, token);
+    ASSERT_EQ(empty.status, 200) << empty.raw;
+    EXPECT_EQ(empty.body["data"]["generated"], 0);
+    EXPECT_EQ(empty.body["data"]["refunded"], true);
+    EXPECT_EQ(balance(), 1000);
+}
+
+// The dictionary decides the direction from the text: English words with Chinese translations,
+// IPA, part of speech and an example; Chinese words with pinyin and English glosses; a sentence
+// gives its content words. Each lookup costs the light rule; finding nothing is refunded.
+TEST_F(Learning, dictionaryLooksUpBothDirections)
+{
+    const auto lookUp = [&](const Json& text) {
+        return server->post(api("/learning/dictionary"), {{"text", text}, {"direction", "auto"}}, token);
+    };
+    const Answer english = lookUp("breakfast");
+    ASSERT_EQ(english.status, 200) << english.raw;
+    EXPECT_EQ(english.body["data"]["direction"], "en2cn");
+    const Json& word = english.body["data"]["words"][0];
+    EXPECT_EQ(word["original"], "breakfast");
+    EXPECT_NE(word["translation"].get<std::string>().find("早饭"), std::string::npos) << word.dump();
+    EXPECT_EQ(word["phonetic"].get<std::string>().front(), '/') << word.dump();
+    EXPECT_FALSE(word["pos"].get<std::string>().empty()) << word.dump();
+    EXPECT_EQ(balance(), 995);
+
+    const Answer chinese = lookUp("  早饭  ");
+    ASSERT_EQ(chinese.status, 200) << chinese.raw;
+    EXPECT_EQ(chinese.body["data"]["direction"], "cn2en");
+    EXPECT_EQ(chinese.body["data"]["words"][0]["original"], "早饭");
+    EXPECT_EQ(chinese.body["data"]["words"][0]["phonetic"], "zǎofàn");
+    EXPECT_NE(chinese.body["data"]["words"][0]["translation"].get<std::string>().find("breakfast"), std::string::npos);
+
+    const Answer sentence = lookUp("I eat breakfast at home.");
+    ASSERT_EQ(sentence.status, 200) << sentence.raw;
+    std::set<std::string> originals;
+    bool anExample = false;
+    for (const Json& entry : sentence.body["data"]["words"]) {
+        originals.insert(entry["original"].get<std::string>());
+        anExample = anExample || !entry.value("example", "").empty();
+    }
+    EXPECT_TRUE(originals.count("breakfast") && originals.count("home")) << sentence.raw;
+    EXPECT_FALSE(originals.count("at")) << "function words are left out";
+    EXPECT_TRUE(anExample) << "WordNet examples come with the words that have one: " << sentence.raw;
+    EXPECT_EQ(balance(), 985);
+
+    EXPECT_EQ(lookUp("?!…。").status, 422);
+    EXPECT_EQ(lookUp("   ").status, 400);
+    EXPECT_EQ(lookUp(std::string(10000, 'a')).status, 413);
+    EXPECT_EQ(lookUp(42).status, 400);
+    EXPECT_EQ(balance(), 985);
 }
 
 TEST_F(Learning, shortageCreatesNothing)

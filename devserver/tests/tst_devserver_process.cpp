@@ -1,21 +1,20 @@
 // The server binary as scripts/run starts it: it prints where it listens, refuses a bad
-// command line, and a SIGTERM ends it cleanly with exit code 0.
+// command line, and a SIGTERM ends it cleanly with exit code 0, without waiting for connections
+// that send nothing or only part of a request.
 #include "core/json.h"
 #include "core/secure_random.h"
-
-#include <httplib.h>
-
-#include <gtest/gtest.h>
-
-#include <signal.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
+#include "support/peer_socket.h"
 
 #include <chrono>
 #include <filesystem>
+#include <gtest/gtest.h>
+#include <httplib.h>
 #include <regex>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
 #include <thread>
+#include <unistd.h>
 
 extern char** environ;
 
@@ -96,8 +95,9 @@ TEST(Process, servesUntilSigtermAndThenExitsCleanly)
     const auto listening = awaitOutput(child, std::regex(R"(listening on http://127\.0\.0\.1:(\d+)/api)"), seen);
     ASSERT_FALSE(listening.empty()) << seen;
 
+    const int port = std::stoi(listening[1]);
     {
-        httplib::Client client("127.0.0.1", std::stoi(listening[1]));
+        httplib::Client client("127.0.0.1", port);
         const Json login{{"email", "demo@quelm.example"}, {"password", "quelm-demo"}};
         client.set_read_timeout(120, 0);
         const auto signedIn = client.Post("/api/auth/email/login", login.dump(), "application/json");
@@ -111,8 +111,13 @@ TEST(Process, servesUntilSigtermAndThenExitsCleanly)
         EXPECT_EQ(translated->status, 200) << translated->body;
     }
 
+    PeerSocket silent(port);
+    PeerSocket arriving(port);
+    arriving.send("GET /api/system/config HTTP/1.1\r\n");
+    const auto stopped = std::chrono::steady_clock::now();
     kill(child.pid, SIGTERM);
     EXPECT_EQ(exitStatus(child), 0) << seen;
+    EXPECT_LT(std::chrono::steady_clock::now() - stopped, std::chrono::seconds(2));
     close(child.output);
     std::filesystem::remove_all(dataDir);
 }

@@ -38,6 +38,8 @@ public:
     RegionCapture& regionCapture() const { return *_platform.regionCapture; }
     TrayIcon& tray() const { return *_platform.tray; }
     TextToSpeech& speech() const { return *_platform.speech; }
+    AudioEngine& audio() const { return *_platform.audio; }
+    AudioRecorder& recorder() const { return *_platform.recorder; }
     ApiClient& apiClient() const { return _apiClient; }
     DatabaseService& database() const { return _database; }
     QSettings& preferences() { return _preferences; }

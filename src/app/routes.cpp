@@ -8,7 +8,13 @@
 #include "pages/account/profile_page.h"
 #include "pages/billing/subscription_info_page.h"
 #include "pages/credits/credit_ledger_page.h"
+#include "pages/dictionary/dictionary_page.h"
 #include "pages/history/history_page.h"
+#include "pages/learning/practice/listening_page.h"
+#include "pages/learning/practice/reading_page.h"
+#include "pages/learning/speaking/speaking_page.h"
+#include "pages/learning/vocab/vocab_learning_page.h"
+#include "pages/learning/writing/writing_page.h"
 #include "pages/settings/settings_page.h"
 #include "pages/vocabulary/vocabulary_page.h"
 #include "shell/main_window.h"
@@ -47,7 +53,7 @@ QWidget* creditLedger(AppContext& context)
 
 QWidget* dictionary(AppContext& context)
 {
-    return new PlaceholderPage(texts(context).dictionary());
+    return new DictionaryPage(context);
 }
 
 QWidget* history(AppContext& context)
@@ -70,8 +76,20 @@ QWidget* about(AppContext& context)
     return new AboutPage(context);
 }
 
-QWidget* learningMode(AppContext& context, LearningSkill skill, const LearningTopic&)
+QWidget* learningMode(AppContext& context, LearningSkill skill, const LearningTopic& topic)
 {
+    switch (skill) {
+    case LearningSkill::vocabulary:
+        return new VocabLearningPage(context, topic);
+    case LearningSkill::listening:
+        return new ListeningPage(context, topic);
+    case LearningSkill::reading:
+        return new ReadingPage(context, topic);
+    case LearningSkill::writing:
+        return new WritingPage(context, topic);
+    case LearningSkill::speaking:
+        return new SpeakingPage(context, topic);
+    }
     return new PlaceholderPage(texts(context).learningModeTitle(skill));
 }
 

@@ -91,6 +91,13 @@ bool isTrue(const Json& object, const char* key)
     return it != object.end() && it->is_boolean() && it->get<bool>();
 }
 
+std::optional<qint64> optionalInteger(const Json& object, const char* key)
+{
+    if (!member(object, key))
+        return std::nullopt;
+    return integer(object, key, 0);
+}
+
 std::optional<double> optionalReal(const Json& object, const char* key)
 {
     if (!member(object, key))

@@ -34,6 +34,8 @@ QString string(const Json& object, const char* key, const QString& fallback);
 bool boolean(const Json& object, const char* key, bool fallback);
 // True only when the value is exactly the JSON value true; anything else, of any type, is false.
 bool isTrue(const Json& object, const char* key);
+// An integer or nothing, by the rule of integer().
+std::optional<qint64> optionalInteger(const Json& object, const char* key);
 // A real number or nothing; a JSON integer is converted.
 std::optional<double> optionalReal(const Json& object, const char* key);
 // A JSON object or nothing when missing or null.

@@ -12,16 +12,19 @@
 #include "l10n/sections/hotkey_texts.h"
 #include "l10n/sections/learning_texts.h"
 #include "l10n/sections/network_texts.h"
+#include "l10n/sections/practice_texts.h"
 #include "l10n/sections/privacy_texts.h"
 #include "l10n/sections/product_texts.h"
 #include "l10n/sections/profile_texts.h"
 #include "l10n/sections/result_texts.h"
 #include "l10n/sections/settings_texts.h"
 #include "l10n/sections/shell_texts.h"
+#include "l10n/sections/speaking_texts.h"
 #include "l10n/sections/support_texts.h"
 #include "l10n/sections/translate_texts.h"
 #include "l10n/sections/update_texts.h"
 #include "l10n/sections/vocabulary_texts.h"
+#include "l10n/sections/writing_texts.h"
 
 #include <QString>
 #include <QtGlobal>
@@ -39,6 +42,9 @@ class AppLocalizations : public ProductTexts,
                          public HistoryTexts,
                          public VocabularyTexts,
                          public LearningTexts,
+                         public PracticeTexts,
+                         public WritingTexts,
+                         public SpeakingTexts,
                          public CreditTexts,
                          public DictionaryTexts,
                          public AccountTexts,
@@ -73,6 +79,9 @@ protected:
         , HistoryTexts(language)
         , VocabularyTexts(language)
         , LearningTexts(language)
+        , PracticeTexts(language)
+        , WritingTexts(language)
+        , SpeakingTexts(language)
         , CreditTexts(language)
         , DictionaryTexts(language)
         , AccountTexts(language)

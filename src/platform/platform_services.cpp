@@ -1,5 +1,7 @@
 #include "platform/platform_services.h"
 
+#include "platform/multimedia_audio_engine.h"
+#include "platform/multimedia_audio_recorder.h"
 #include "platform/overlay_region_capture.h"
 #include "platform/system_clipboard_text.h"
 #include "platform/system_text_to_speech.h"
@@ -15,5 +17,7 @@ PlatformServices createPlatformServices()
     services.tray = std::make_unique<SystemTrayIcon>();
     services.speech = std::make_unique<ThreadedTextToSpeech>(
         [] { return std::make_unique<SystemTextToSpeech>(); });
+    services.audio = std::make_unique<MultimediaAudioEngine>();
+    services.recorder = std::make_unique<MultimediaAudioRecorder>();
     return services;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/audio_engine.h"
+#include "platform/audio_recorder.h"
 #include "platform/clipboard_text.h"
 #include "platform/global_hotkeys.h"
 #include "platform/region_capture.h"
@@ -16,6 +18,8 @@ struct PlatformServices {
     std::unique_ptr<RegionCapture> regionCapture;
     std::unique_ptr<TrayIcon> tray;
     std::unique_ptr<TextToSpeech> speech;
+    std::unique_ptr<AudioEngine> audio;
+    std::unique_ptr<AudioRecorder> recorder;
 };
 
 // The real backends of the platform the program was built for. Cheap: nothing slow (a speech

@@ -2,6 +2,7 @@
 
 #include "config/market_config.h"
 #include "core/async.h"
+#include "services/net/api_client.h"
 
 #include <QPointer>
 
@@ -23,6 +24,8 @@ SystemConfigProvider::SystemConfigProvider(ApiClient& client, std::chrono::milli
     , _service(client)
 {
     _startTimer(interval);
+    connect(&client, &ApiClient::serverBack, this,
+            [this] { fireAndForget(fetchConfig(), QStringLiteral("fetchConfig failed: ")); });
     fireAndForget(fetchConfig(), QStringLiteral("fetchConfig failed: "));
 }
 

@@ -13,8 +13,9 @@
 
 class ApiClient;
 
-// The latest server configuration, refreshed every ten minutes. Each getter answers with a
-// fallback while no configuration has arrived (or the loaded value is blank).
+// The latest server configuration, refreshed every ten minutes and as soon as the server answers
+// again after it could not be reached. Each getter answers with a fallback while no
+// configuration has arrived (or the loaded value is blank).
 class SystemConfigProvider : public QObject {
     Q_OBJECT
 

@@ -44,6 +44,10 @@ UserProvider::UserProvider(ApiClient& client, QObject* parent)
         if (self)
             self->_handleSessionExpired();
     });
+    connect(&_client, &ApiClient::serverBack, this, [this] {
+        if (_isLoggedIn)
+            fireAndForget(fetchUserInfo(), QStringLiteral("fetchUserInfo failed: "));
+    });
     fireAndForget(_checkLoginState(), QStringLiteral("checkLoginState failed: "));
 }
 

@@ -13,7 +13,8 @@ class ApiClient;
 
 // Whether the user is signed in, who they are and what their credit balance and plan are.
 // Stores the tokens at sign-in, removes them at sign-out, and shows the user as signed out
-// when the API client clears the session.
+// when the API client clears the session. The profile and credits load again when the server
+// answers after it could not be reached.
 class UserProvider : public QObject {
     Q_OBJECT
 

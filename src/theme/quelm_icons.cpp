@@ -25,6 +25,7 @@ QString resourcePath(QuelmIconName name)
     case QuelmIconName::book: return file("book");
     case QuelmIconName::bookmark: return file("bookmark");
     case QuelmIconName::callSplit: return file("call_split");
+    case QuelmIconName::cancelFilled: return file("cancel_filled");
     case QuelmIconName::check: return file("check");
     case QuelmIconName::checkCircle: return file("check_circle");
     case QuelmIconName::checkCircleFilled:
@@ -34,6 +35,7 @@ QString resourcePath(QuelmIconName name)
     case QuelmIconName::chevronRight: return file("chevron_right");
     case QuelmIconName::clipboard: return file("clipboard");
     case QuelmIconName::close: return file("close");
+    case QuelmIconName::cloudOff: return file("cloud_off");
     case QuelmIconName::crop: return file("crop");
     case QuelmIconName::editNote:
         return file("edit_note");
@@ -52,15 +54,22 @@ QString resourcePath(QuelmIconName name)
     case QuelmIconName::menu: return file("menu");
     case QuelmIconName::menuBook:
         return file("menu_book");
+    case QuelmIconName::mic: return file("mic");
+    case QuelmIconName::micFilled: return file("mic_filled");
     case QuelmIconName::moreHoriz:
         return file("more_horiz");
     case QuelmIconName::person: return file("person");
+    case QuelmIconName::play: return file("play");
     case QuelmIconName::recordVoice:
         return file("record_voice");
+    case QuelmIconName::refresh: return file("refresh");
     case QuelmIconName::school: return file("school");
     case QuelmIconName::schoolFilled: return file("school_filled");
     case QuelmIconName::search: return file("search");
+    case QuelmIconName::send: return file("send");
     case QuelmIconName::settings: return file("settings");
+    case QuelmIconName::sparkle: return file("sparkle");
+    case QuelmIconName::stop: return file("stop");
     case QuelmIconName::systemUpdate: return file("system_update");
     case QuelmIconName::textFields: return file("text_fields");
     case QuelmIconName::translate: return file("translate");

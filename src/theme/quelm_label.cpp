@@ -10,6 +10,9 @@ namespace {
 // Wide enough for any single line a label shows: lines break only where the text breaks them.
 constexpr qreal unboundedWidth = 1 << 20;
 
+// A page asks for a handful of widths; more means the window is being resized.
+constexpr qsizetype keptWidths = 8;
+
 } // namespace
 
 QuelmLabel::QuelmLabel(const QString& text, const QuelmTextStyle& style, QWidget* parent)
@@ -49,18 +52,24 @@ QSizeF QuelmLabel::_layOut(QTextLayout& layout, qreal lineWidth) const
 
 int QuelmLabel::_heightFor(int width) const
 {
-    if (_measuredText != text()) {
+    if (_measuredText != text() || _measuredWrap != wordWrap() || _heights.size() >= keptWidths) {
         _measuredText = text();
+        _measuredWrap = wordWrap();
         _heights.clear();
     }
     if (const auto known = _heights.constFind(width); known != _heights.cend())
         return *known;
+    const int height = _lineHeight <= 0 ? QLabel::heightForWidth(width) : _laidOutHeight(width);
+    _heights.insert(width, height);
+    return height;
+}
+
+int QuelmLabel::_laidOutHeight(int width) const
+{
     const QMargins margins = contentsMargins();
     QTextLayout layout;
     const QSizeF size = _layOut(layout, std::max(0, width - margins.left() - margins.right()));
-    const int height = int(std::ceil(size.height())) + margins.top() + margins.bottom();
-    _heights.insert(width, height);
-    return height;
+    return int(std::ceil(size.height())) + margins.top() + margins.bottom();
 }
 
 QSize QuelmLabel::sizeHint() const
@@ -89,14 +98,16 @@ QSize QuelmLabel::minimumSizeHint() const
 
 int QuelmLabel::heightForWidth(int width) const
 {
-    if (_lineHeight <= 0 || !wordWrap())
+    if (!wordWrap())
         return QLabel::heightForWidth(width);
     return _heightFor(width);
 }
 
 void QuelmLabel::changeEvent(QEvent* event)
 {
-    if (event->type() == QEvent::FontChange || event->type() == QEvent::ContentsRectChange)
+    // A new font, style or margin measures differently.
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange
+        || event->type() == QEvent::ContentsRectChange)
         _heights.clear();
     QLabel::changeEvent(event);
 }

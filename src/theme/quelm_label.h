@@ -27,12 +27,15 @@ protected:
 private:
     // Lays the text out in lines `lineWidth` wide; gives the size the lines take.
     QSizeF _layOut(QTextLayout& layout, qreal lineWidth) const;
-    // The height of a label `width` wide, margins included.
+    // The height of a label `width` wide, margins included, measured once per width.
     int _heightFor(int width) const;
+    // The height of the text laid out in lines of the style's line height.
+    int _laidOutHeight(int width) const;
 
     qreal _lineHeight;
-    // Heights by width for `_measuredText`: layouts ask the same question many times while a
-    // page is built, and each answer would lay the whole text out again.
+    // Heights by width for `_measuredText` and `_measuredWrap`: layouts ask the same question
+    // many times while a page is built, and each answer would lay the whole text out again.
     mutable QString _measuredText;
+    mutable bool _measuredWrap = false;
     mutable QHash<int, int> _heights;
 };

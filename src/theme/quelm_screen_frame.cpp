@@ -28,6 +28,12 @@ QScrollArea* QuelmScreenFrame::setScrollContent(QWidget* content)
     return area;
 }
 
+void QuelmScreenFrame::setContent(QWidget* content)
+{
+    layout()->addWidget(content);
+    _header->lower();
+}
+
 void QuelmScreenFrame::paintEvent(QPaintEvent*)
 {
     QPainter(this).fillRect(rect(), quelmColor(QuelmPalette::pageBackground));

@@ -17,6 +17,9 @@ public:
     QuelmAppBar* appBar() const { return _appBar; }
     // Shows `content` (taking ownership) in a transparent vertical scroll area below the bar.
     QScrollArea* setScrollContent(QWidget* content);
+    // Shows `content` (taking ownership) below the bar as it is, for screens that switch
+    // between views with scroll areas of their own.
+    void setContent(QWidget* content);
 
 protected:
     void paintEvent(QPaintEvent* event) override;

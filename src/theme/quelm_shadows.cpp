@@ -68,6 +68,11 @@ void paintQuelmShadows(QPainter& painter, const QRectF& box, qreal radius,
 {
     const qreal dpr = painter.device() ? painter.device()->devicePixelRatioF() : 1.0;
     const QSize boxSize = box.size().toSize();
+    // The slices are drawn plain: smoothing blends each slice with its neighbours in the
+    // template, and costs several times as much.
+    painter.save();
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
+    painter.setRenderHint(QPainter::Antialiasing, false);
     for (const QuelmShadow& shadow : shadows) {
         const auto [pixmap, slices] =
             cachedQuelmShadow(boxSize, radius, shadow.blurRadius, shadow.color, dpr);
@@ -79,6 +84,7 @@ void paintQuelmShadows(QPainter& painter, const QRectF& box, qreal radius,
             drawNineSlices(painter, QRectF(topLeft, QSizeF(boxSize + QSize(2 * reach, 2 * reach))),
                            pixmap, slices);
     }
+    painter.restore();
 }
 
 QMargins quelmShadowExtent(const QuelmShadowList& shadows)

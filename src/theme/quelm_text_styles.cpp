@@ -19,6 +19,17 @@ QFont quelmFont(int pixelSize, QFont::Weight weight, qreal letterSpacing)
     return font;
 }
 
+QFont quelmEmojiFont(int pixelSize)
+{
+    // The colour emoji faces of Linux, Windows and macOS; a missing one is passed over.
+    const QStringList emojiFamilies{QStringLiteral("Noto Color Emoji"),
+                                    QStringLiteral("Segoe UI Emoji"),
+                                    QStringLiteral("Apple Color Emoji")};
+    QFont font = quelmFont(pixelSize, QFont::Normal);
+    font.setFamilies(emojiFamilies + font.families());
+    return font;
+}
+
 QFont quelmFont(const QuelmTextStyle& style)
 {
     return quelmFont(style.pixelSize, style.weight, style.letterSpacing);

@@ -77,6 +77,9 @@ inline constexpr QuelmTextStyle QuelmTextStyle::caption{12, QFont::Medium, 0, 0,
 // between letters.
 QFont quelmFont(int pixelSize, QFont::Weight weight, qreal letterSpacing = 0);
 QFont quelmFont(const QuelmTextStyle& style);
+// A font for pictures made of emoji: the colour emoji faces first, so their glyphs are found
+// without a search through every installed font for a fallback.
+QFont quelmEmojiFont(int pixelSize);
 QColor quelmTextColor(const QuelmTextStyle& style);
 
 // A plain-text label in `style` (font, colour and line height), word-wrapped for the body

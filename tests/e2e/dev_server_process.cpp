@@ -32,6 +32,11 @@ DevServerProcess::DevServerProcess(const TempHome& home)
 
 DevServerProcess::~DevServerProcess()
 {
+    stop();
+}
+
+void DevServerProcess::stop()
+{
     if (_process.state() != QProcess::NotRunning) {
         _process.terminate();
         if (!_process.waitForFinished(10000))
@@ -48,12 +53,15 @@ void DevServerProcess::pinDictionaryFolder()
 bool DevServerProcess::start(const QStringList& extraArguments)
 {
     _process.setProcessChannelMode(QProcess::SeparateChannels);
+    const auto portOf = [](const QUrl& origin) { return QString::number(qMax(origin.port(), 0)); };
     _process.start(
         QStringLiteral(QUELM_DEVSERVER_PATH),
-        QStringList{QStringLiteral("--port"), QStringLiteral("0"), QStringLiteral("--data-dir"),
+        QStringList{QStringLiteral("--port"), portOf(_origin), QStringLiteral("--tls-port"),
+                    portOf(_httpsOrigin), QStringLiteral("--data-dir"),
                     _home.filePath(QStringLiteral("server")), QStringLiteral("--dict-dir"),
                     dictionaryDir(), QStringLiteral("--seed-demo"), QStringLiteral("--dev-faults")}
             + extraArguments);
+    _output.clear();
     static const QRegularExpression listening(QStringLiteral("listening on (http://[^/\\s]+)"));
     static const QRegularExpression listeningTls(QStringLiteral("listening on (https://[^/\\s]+)"));
     QByteArray output;
@@ -62,6 +70,7 @@ bool DevServerProcess::start(const QStringList& extraArguments)
         _process.waitForReadyRead(200);
         output += _process.readAllStandardOutput();
         const QString text = QString::fromUtf8(output);
+        _output = text;
         const auto match = listening.match(text);
         const auto tlsMatch = listeningTls.match(text);
         if (match.hasMatch() && tlsMatch.hasMatch()) {
@@ -75,24 +84,57 @@ bool DevServerProcess::start(const QStringList& extraArguments)
     return false;
 }
 
-QByteArray DevServerProcess::post(const QString& path, const QByteArray& json) const
+int DevServerProcess::answeredRequests(const QString& path)
+{
+    _output += QString::fromUtf8(_process.readAllStandardOutput());
+    const QRegularExpression answered(
+        QStringLiteral("\\[devserver\\] [A-Z]+ %1 \\d+ ").arg(QRegularExpression::escape(path)));
+    int count = 0;
+    for (auto matches = answered.globalMatch(_output); matches.hasNext(); matches.next())
+        ++count;
+    return count;
+}
+
+QUrl DevServerProcess::appOrigin() const
+{
+    QUrl origin = _origin;
+    if (!_appHost.isEmpty())
+        origin.setHost(_appHost);
+    return origin;
+}
+
+namespace {
+
+// curl's arguments for an answer's body alone, with the access token when there is one.
+QStringList curlArguments(const QString& bearer)
+{
+    QStringList arguments{QStringLiteral("-s")};
+    if (!bearer.isEmpty())
+        arguments << QStringLiteral("-H") << QStringLiteral("Authorization: Bearer ") + bearer;
+    return arguments;
+}
+
+QByteArray runCurl(const QStringList& arguments)
 {
     QProcess curl;
-    curl.start(QStringLiteral("curl"),
-               {QStringLiteral("-s"), QStringLiteral("-X"), QStringLiteral("POST"),
-                QStringLiteral("-H"), QStringLiteral("Content-Type: application/json"),
-                QStringLiteral("--data-binary"), QString::fromUtf8(json),
-                _origin.toString() + path});
-    curl.waitForFinished(20000);
+    curl.start(QStringLiteral("curl"), arguments);
+    curl.waitForFinished(60000);
     return curl.readAllStandardOutput();
 }
 
-QByteArray DevServerProcess::get(const QString& path) const
+} // namespace
+
+QByteArray DevServerProcess::post(const QString& path, const QByteArray& json, const QString& bearer) const
 {
-    QProcess curl;
-    curl.start(QStringLiteral("curl"), {QStringLiteral("-s"), _origin.toString() + path});
-    curl.waitForFinished(20000);
-    return curl.readAllStandardOutput();
+    return runCurl(curlArguments(bearer)
+                   << QStringLiteral("-X") << QStringLiteral("POST") << QStringLiteral("-H")
+                   << QStringLiteral("Content-Type: application/json") << QStringLiteral("--data-binary")
+                   << QString::fromUtf8(json) << _origin.toString() + path);
+}
+
+QByteArray DevServerProcess::get(const QString& path, const QString& bearer) const
+{
+    return runCurl(curlArguments(bearer) << _origin.toString() + path);
 }
 
 QString DevServerProcess::writeAppConfig(const QUrl& feedOrigin) const
@@ -102,7 +144,7 @@ QString DevServerProcess::writeAppConfig(const QUrl& feedOrigin) const
     if (file.open(QIODevice::WriteOnly)) {
         Json config = Json::object();
         config["apiBaseUrl"] = apiBase().toString().toStdString();
-        const QUrl origin = feedOrigin.isEmpty() ? _origin : feedOrigin;
+        const QUrl origin = feedOrigin.isEmpty() ? appOrigin() : feedOrigin;
         config["appcastUrl"] = (origin.toString() + QStringLiteral("/updates/appcast.xml")).toStdString();
         file.write(QByteArray::fromStdString(config.dump()));
     }

@@ -18,20 +18,28 @@ public:
     ~DevServerProcess();
 
     // Starts the server (with `extraArguments`, such as "--market US") and waits until it
-    // answers; false when it did not come up.
+    // answers; false when it did not come up. A server started again keeps its ports.
     bool start(const QStringList& extraArguments = {});
+    void stop();
+    // The app reaches the server by `host` (a name only a proxy can resolve, say) instead of its
+    // loopback address: in the app configuration and in the origin its tokens are kept for.
+    void setAppHost(const QString& host) { _appHost = host; }
+    // How many requests for `path` (below the origin) the server has answered so far.
+    int answeredRequests(const QString& path);
     // Pins the dictionary folder to where it is now, for a test that then moves this process's
     // own home and cache folders into a temporary home.
     static void pinDictionaryFolder();
     QUrl origin() const { return _origin; }
     // The same server over https.
     QUrl httpsOrigin() const { return _httpsOrigin; }
-    QUrl apiBase() const { return QUrl(_origin.toString() + QStringLiteral("/api")); }
+    // The API as the app reaches it.
+    QUrl apiBase() const { return QUrl(appOrigin().toString() + QStringLiteral("/api")); }
 
-    // A POST with a JSON body to `path` below the origin; the answer's body.
-    QByteArray post(const QString& path, const QByteArray& json) const;
-    // A GET of `path` (with its query) below the origin; the answer's body.
-    QByteArray get(const QString& path) const;
+    // A POST with a JSON body to `path` below the origin, with `bearer` as the access token
+    // when given; the answer's body.
+    QByteArray post(const QString& path, const QByteArray& json, const QString& bearer = {}) const;
+    // A GET of `path` (with its query) below the origin, as post() does; the answer's body.
+    QByteArray get(const QString& path, const QString& bearer = {}) const;
     // Writes an app configuration pointing at this server; gives its path. The release feed
     // comes from `feedOrigin` when given (the https origin, say).
     QString writeAppConfig(const QUrl& feedOrigin = QUrl()) const;
@@ -42,12 +50,16 @@ public:
     // app's wiring in its own process.
     bool signInDemoAccount(MemoryTokenStore& store) const;
 
-private:
     // The demo account's access and refresh tokens from a fresh sign-in.
     std::optional<std::pair<QString, QString>> demoAccountTokens() const;
+
+private:
+    QUrl appOrigin() const;
 
     const TempHome& _home;
     QProcess _process;
     QUrl _origin;
     QUrl _httpsOrigin;
+    QString _appHost;
+    QString _output;
 };

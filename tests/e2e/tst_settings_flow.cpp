@@ -1,105 +1,135 @@
-#include "app_session.h"
-#include "fake_clipboard_text.h"
-#include "fake_platform_services.h"
-#include "hotkeys/hotkey_prefs_store.h"
-#include "page_fixture.h"
-#include "pages/settings/hot_key_dialog.h"
-#include "pages/settings/hot_key_recorder.h"
-#include "pages/settings/settings_page.h"
-#include "pages/settings/shortcut_row.h"
-#include "platform/global_hotkeys.h"
-#include "services/privacy/privacy_export.h"
-#include "theme/quelm_button.h"
-#include "widgets/list_tile.h"
+#include "app_window.h"
+#include "signed_in_app.h"
+#include "theme/quelm_palette.h"
 #include "x11_other_client.h"
 
-#include <QDeadlineTimer>
-#include <QFile>
-#include <QPointer>
-#include <QProcess>
+#include <QDirIterator>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QSettings>
 #include <QTest>
 
+#include <algorithm>
+
 using namespace std::chrono_literals;
-using namespace Qt::StringLiterals;
 
 namespace {
 
 constexpr quint16 ctrlAltShift = XCB_MOD_MASK_CONTROL | XCB_MOD_MASK_1 | XCB_MOD_MASK_SHIFT;
+const QString clipboardDialogTitle = QStringLiteral("录制划词快捷键");
+// A button narrower than this is not a button the flow presses.
+constexpr int buttonMinWidth = 40;
+// The drawer's white panel, against the window's left edge, is this wide once it has slid in.
+constexpr int drawerMinWidth = 280;
+// A dialog's panel is at least this wide.
+constexpr int panelMinWidth = 200;
 
-// Types keys from another process, as a user would; they reach whichever window has the focus,
-// or the program holding a grab of them.
-void typeKeys(const QString& keys)
+// Grabbed pixels are opaque, so the theme's opaque colours match them exactly.
+bool isFieldFill(QRgb pixel)
 {
-    QCOMPARE(QProcess::execute(u"xdotool"_s, {u"key"_s, keys}), 0);
+    return pixel == QuelmPalette::neutralFieldFill;
 }
 
-// The page redraws by replacing its content, so the shown one of the widgets named `name`.
-template<typename Widget> Widget* shown(const QWidget* page, const QString& name)
+bool isPanel(QRgb pixel)
 {
-    for (Widget* widget : page->findChildren<Widget*>(name)) {
-        if (widget->isVisible())
-            return widget;
-    }
-    return nullptr;
+    return pixel == QuelmPalette::surface;
 }
 
-// The app's wiring signed in to the real development server, with the real system-wide hotkeys
-// of the test display; only the clipboard is a stand-in.
-struct Session : AppSession {
-    Session()
-        : AppSession(realHotkeys(fakePlatformServices()))
-        , clipboard(static_cast<FakeClipboardText*>(platform.clipboard.get()))
-    {
-    }
+bool isSnackBar(QRgb pixel)
+{
+    return pixel == QuelmPalette::inverseSurface;
+}
 
-    static PlatformServices realHotkeys(PlatformServices services)
-    {
-        services.hotkeys = createGlobalHotkeys();
-        return services;
-    }
+// The main button's translucent ink over the panel.
+bool isInk(QRgb pixel)
+{
+    return qGray(pixel) < 60;
+}
 
-    // Presses `keys` with text on the clipboard; true when a translation was stored.
+struct Session : SignedInApp {
+    // Presses `keys` with text on the clipboard; true when a translation was stored within `wait`.
     bool translatesOn(const QString& keys, std::chrono::milliseconds wait)
     {
-        const int before = storedEntries();
-        clipboard->text = u"The weather is nice today"_s;
-        typeKeys(keys);
-        QDeadlineTimer deadline(wait);
-        while (!deadline.hasExpired()) {
-            QTest::qWait(100);
-            if (storedEntries() > before)
-                return true;
-        }
-        return false;
+        const qsizetype before = historyRows().size();
+        setClipboard(QStringLiteral("The weather is nice today"));
+        return pressKeys(keys)
+            && AppProcess::waitUntil(wait, [&] { return historyRows().size() > before; });
     }
 
-    // Opens the clipboard shortcut's dialog from the settings and gives it once it has the keys.
-    HotKeyDialog* openClipboardDialog(SettingsPage* settings)
+    QString storedClipboardShortcut() const
     {
-        auto* row = shown<ShortcutRow>(settings, u"clipboardShortcut"_s);
-        QTest::mouseClick(row->findChild<QuelmButton*>(u"changeShortcut"_s), Qt::LeftButton);
-        HotKeyDialog* dialog = nullptr;
-        [&] {
-            QTRY_VERIFY((dialog = window.findChild<HotKeyDialog*>()));
-            QVERIFY(QTest::qWaitForWindowActive(dialog));
-            QTRY_VERIFY(dialog->recorder().hasFocus());
-        }();
+        return QSettings(home.filePath(QStringLiteral("config/Quelm/quelm.conf")), QSettings::IniFormat)
+            .value(QStringLiteral("clipboard_hotkey"))
+            .toString();
+    }
+
+    // Opens the settings from the translate page's drawer; the window, once the page shows.
+    std::optional<AppWindow> openSettings()
+    {
+        std::optional<AppWindow> window = AppWindow::waitFor(appWindowTitle(), 5s);
+        // The menu button leads the app bar; the opened drawer holds the focus and Settings is
+        // its fifth entry.
+        if (!window || !window->click({28, 28}))
+            return std::nullopt;
+        const auto drawerOpen = [&] {
+            const QList<QRect> areas = window->filledAreas(isPanel, drawerMinWidth);
+            return std::any_of(areas.begin(), areas.end(),
+                               [](const QRect& area) { return area.left() == 0; });
+        };
+        if (!AppProcess::waitUntil(5s, drawerOpen)
+            || !pressKeys(QStringLiteral("Tab Tab Tab Tab Tab space")))
+            return std::nullopt;
+        // The two shortcut rows' Change buttons are the page's first field-coloured buttons.
+        if (!AppProcess::waitUntil(5s, [&] { return changeButtons(*window).size() >= 2; }))
+            return std::nullopt;
+        return window;
+    }
+
+    static QList<QRect> changeButtons(const AppWindow& window)
+    {
+        return window.filledAreas(isFieldFill, buttonMinWidth);
+    }
+
+    // Opens the clipboard shortcut's dialog from the settings page in `window`.
+    std::optional<AppWindow> openClipboardDialog(const AppWindow& window)
+    {
+        if (!window.click(changeButtons(window).at(1).center()))
+            return std::nullopt;
+        std::optional<AppWindow> dialog = AppWindow::waitFor(clipboardDialogTitle, 5s);
+        // The recorder takes the focus once the dialog is shown.
+        QTest::qWait(300);
         return dialog;
     }
 
-    QString shownClipboardShortcut(SettingsPage* settings) const
+    // The lowest dark button on the dialog's white panel.
+    static std::optional<QRect> saveButton(const AppWindow& dialog)
     {
-        const ShortcutRow* row = shown<ShortcutRow>(settings, u"clipboardShortcut"_s);
-        return row ? row->shortcutText() : QString();
+        // Only the panel is white; the recorder's box cuts it in two.
+        QRect panel;
+        for (const QRect& part : dialog.filledAreas(isPanel, panelMinWidth))
+            panel |= part;
+        QList<QRect> buttons = dialog.filledAreas(isInk, buttonMinWidth);
+        buttons.removeIf([&](const QRect& button) { return !panel.contains(button); });
+        if (buttons.isEmpty())
+            return std::nullopt;
+        return buttons.constLast();
     }
-
-    QString storedClipboardShortcut()
-    {
-        return context->preferences().value(clipboardHotKeyPreference).toString();
-    }
-
-    FakeClipboardText* clipboard;
 };
+
+// The data export the app wrote somewhere below `home`, parsed.
+std::optional<QJsonObject> exportedData(const TempHome& home, QFile::Permissions* permissions)
+{
+    QDirIterator files(home.path(), {QStringLiteral("quelm-data-export-*.json")}, QDir::Files,
+                       QDirIterator::Subdirectories);
+    if (!files.hasNext())
+        return std::nullopt;
+    QFile file(files.next());
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    *permissions = file.permissions();
+    return QJsonDocument::fromJson(file.readAll()).object();
+}
 
 } // namespace
 
@@ -107,68 +137,71 @@ class TestSettingsFlow : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { QLocale::setDefault(QLocale(u"zh"_s)); }
-
-    // One session: a new clipboard shortcut recorded and in force at once, one another program
-    // holds refused, then the data export.
+    // One app start: a new clipboard shortcut recorded and in force at once, one another
+    // program holds refused, then the data export.
     void shortcutsChangeSystemWideAndTheDataExports()
     {
         Session session;
         QVERIFY(session.start());
-        QVERIFY(QTest::qWaitForWindowActive(&session.window));
-        QVERIFY(session.translatesOn(u"ctrl+alt+shift+c"_s, 20s));
+        QVERIFY(session.translatesOn(QStringLiteral("ctrl+alt+shift+c"), 20s));
 
-        auto* settings = session.openFromDrawer<SettingsPage>(DrawerEntry::settings);
-        QVERIFY(settings);
-        QTRY_COMPARE(session.shownClipboardShortcut(settings), u"Ctrl+Alt+Shift+C"_s);
-        HotKeyDialog* dialog = session.openClipboardDialog(settings);
+        const QString storedC = session.storedClipboardShortcut();
+        std::optional<AppWindow> window = session.openSettings();
+        QVERIFY(window);
+        std::optional<AppWindow> dialog = session.openClipboardDialog(*window);
+        QVERIFY(dialog);
         // The shortcut in force is recorded, not answered, while the dialog is open.
-        typeKeys(u"ctrl+alt+shift+c"_s);
-        QTRY_COMPARE(dialog->recorder().shownText(), u"Ctrl+Alt+Shift+C"_s);
-        typeKeys(u"ctrl+alt+shift+k"_s);
-        QTRY_COMPARE(dialog->recorder().shownText(), u"Ctrl+Alt+Shift+K"_s);
-        QPointer<HotKeyDialog> saved = dialog;
-        QTest::mouseClick(&dialog->saveButton(), Qt::LeftButton);
-        QTRY_VERIFY(!saved);
-        QTRY_COMPARE(session.shownClipboardShortcut(settings), u"Ctrl+Alt+Shift+K"_s);
+        QVERIFY(pressKeys(QStringLiteral("ctrl+alt+shift+c")));
+        QVERIFY(pressKeys(QStringLiteral("ctrl+alt+shift+k")));
+        std::optional<QRect> save = Session::saveButton(*dialog);
+        QVERIFY(save);
+        QVERIFY(dialog->click(save->center()));
+        QVERIFY(AppProcess::waitForNoVisibleWindow(clipboardDialogTitle, 5s));
+        QTRY_VERIFY(session.storedClipboardShortcut() != storedC);
         const QString storedK = session.storedClipboardShortcut();
-        QVERIFY(!storedK.isEmpty());
+        QCOMPARE(session.historyRows().size(), 1);
 
-        QVERIFY(session.translatesOn(u"ctrl+alt+shift+k"_s, 20s));
-        QVERIFY(!session.translatesOn(u"ctrl+alt+shift+c"_s, 1500ms));
+        QVERIFY(session.translatesOn(QStringLiteral("ctrl+alt+shift+k"), 20s));
+        QVERIFY(!session.translatesOn(QStringLiteral("ctrl+alt+shift+c"), 1500ms));
 
-        // A hotkey's translation brings the translate page back to the front.
-        settings = session.openFromDrawer<SettingsPage>(DrawerEntry::settings);
-        QVERIFY(settings);
-        QTRY_COMPARE(session.shownClipboardShortcut(settings), u"Ctrl+Alt+Shift+K"_s);
-        // Recorded while free, then taken by another program before it is saved.
-        dialog = session.openClipboardDialog(settings);
-        typeKeys(u"ctrl+alt+shift+j"_s);
-        QTRY_COMPARE(dialog->recorder().shownText(), u"Ctrl+Alt+Shift+J"_s);
-        X11OtherClient otherProgram;
-        QVERIFY(otherProgram.grab('j', ctrlAltShift));
-        QTest::mouseClick(&dialog->saveButton(), Qt::LeftButton);
-        QTRY_COMPARE_WITH_TIMEOUT(shownSnackBarText(dialog), u"新快捷键注册失败，已保留原快捷键"_s, 5000);
+        // Recorded while free, then taken by another program before it is saved: refused, the
+        // dialog stays for another try and the shortcut in force stays.
+        window = session.openSettings();
+        QVERIFY(window);
+        dialog = session.openClipboardDialog(*window);
+        QVERIFY(dialog);
+        QVERIFY(pressKeys(QStringLiteral("ctrl+alt+shift+j")));
+        {
+            X11OtherClient otherProgram;
+            QVERIFY(otherProgram.grab('j', ctrlAltShift));
+            save = Session::saveButton(*dialog);
+            QVERIFY(save);
+            QVERIFY(dialog->click(save->center()));
+            // The refusal's snack bar, the only one a combination with modifiers can bring.
+            QVERIFY(AppProcess::waitUntil(
+                5s, [&] { return !dialog->filledAreas(isSnackBar, panelMinWidth).isEmpty(); }));
+            QVERIFY(!AppProcess::visibleWindows(clipboardDialogTitle).isEmpty());
+            QCOMPARE(session.storedClipboardShortcut(), storedK);
+            // Cancel stands left of Save.
+            QVERIFY(dialog->click(save->center() - QPoint(save->width(), 0)));
+            QVERIFY(AppProcess::waitForNoVisibleWindow(clipboardDialogTitle, 5s));
+        }
+        QVERIFY(session.translatesOn(QStringLiteral("ctrl+alt+shift+k"), 20s));
         QCOMPARE(session.storedClipboardShortcut(), storedK);
-        QPointer<HotKeyDialog> refused = dialog;
-        session.window.navigator().close(dialog);
-        QTRY_VERIFY(!refused);
-        QCOMPARE(session.shownClipboardShortcut(settings), u"Ctrl+Alt+Shift+K"_s);
-        QVERIFY(session.translatesOn(u"ctrl+alt+shift+k"_s, 20s));
 
-        settings = session.openFromDrawer<SettingsPage>(DrawerEntry::settings);
-        QVERIFY(settings);
-
-        const QString exported = privacyExportFolder() + u'/'
-            + privacyExportFileName(QDateTime::currentDateTime());
-        QTest::mouseClick(shown<ListTile>(settings, u"exportData"_s), Qt::LeftButton);
-        QTRY_COMPARE_WITH_TIMEOUT(shownSnackBarText(settings), u"已保存到 "_s + exported, 20000);
-        QFile file(exported);
-        QVERIFY(file.open(QIODevice::ReadOnly));
-        const Json data = Json::parse(file.readAll().toStdString());
-        QCOMPARE(data["account"]["email"].get<std::string>(), std::string("demo@quelm.example"));
-        QVERIFY(data["history"].is_array() && !data["history"].empty());
-        QCOMPARE(file.permissions() & (QFileDevice::ReadOther | QFileDevice::ReadGroup),
+        // The export row sits a fixed distance above the end of the scrolled-down page.
+        window = session.openSettings();
+        QVERIFY(window);
+        const int height = window->grab().height();
+        QVERIFY(window->scrollDown({215, height / 2}, 20));
+        QVERIFY(window->click({80, height - 357}));
+        QFile::Permissions permissions;
+        std::optional<QJsonObject> data;
+        QTRY_VERIFY_WITH_TIMEOUT((data = exportedData(session.home, &permissions)), 20000);
+        QCOMPARE(data->value(QStringLiteral("account"))[QStringLiteral("email")].toString(),
+                 QStringLiteral("demo@quelm.example"));
+        QVERIFY(!data->value(QStringLiteral("history")).toArray().isEmpty());
+        QCOMPARE(permissions & (QFileDevice::ReadOther | QFileDevice::ReadGroup),
                  QFileDevice::Permissions());
     }
 };

@@ -5,6 +5,7 @@
 #include "test_http_server.h"
 #include "test_jwt.h"
 
+#include <QSignalSpy>
 #include <QTcpServer>
 #include <QTest>
 
@@ -488,6 +489,44 @@ private slots:
 
         QVERIFY(!failure.status());
         QVERIFY(failure.description()->startsWith(QStringLiteral("网络连接失败: ")));
+    }
+
+    void refusingProxyIsDescribedAsAConnectionFailure()
+    {
+        // The system's proxy settings apply to the server's address (never to a loopback one).
+        QTcpServer closed;
+        QVERIFY(closed.listen(QHostAddress::LocalHost, 0));
+        const QByteArray proxy = "http://127.0.0.1:" + QByteArray::number(closed.serverPort());
+        closed.close();
+        qputenv("http_proxy", proxy);
+        MemoryTokenStore store;
+        ApiClient client({store, QStringLiteral("http://quelm-api.invalid/api")});
+
+        const TransportFailure failure = failureOf(client.get(QStringLiteral("/x")));
+        qunsetenv("http_proxy");
+
+        QVERIFY(!failure.status());
+        QVERIFY2(failure.description()->startsWith(QStringLiteral("网络连接失败: ")),
+                 qPrintable(*failure.description()));
+    }
+
+    void answerAfterFailedExchangesSaysTheServerIsBack()
+    {
+        Fixture f;
+        // The network layer sends a GET whose connection broke a second time by itself.
+        const auto cut = TestHttpServer::json(ok).cutAt(TestHttpServer::Cut::beforeAnswer);
+        f.server.answerOnce("GET", "/api/x", cut);
+        f.server.answerOnce("GET", "/api/x", cut);
+        f.server.answerOnce("GET", "/api/x", TestHttpServer::json(ok, 500));
+        f.server.answer("GET", "/api/x", TestHttpServer::json(ok));
+        QSignalSpy back(&f.client, &ApiClient::serverBack);
+
+        failureOf(f.client.get(QStringLiteral("/x")));
+        QCOMPARE(back.size(), 0);
+        failureOf(f.client.get(QStringLiteral("/x")));
+        QCOMPARE(back.size(), 1);
+        awaitTask(f.client.get(QStringLiteral("/x")));
+        QCOMPARE(back.size(), 1);
     }
 };
 

@@ -287,6 +287,8 @@ private slots:
         QCOMPARE(jsonsOf(items), (QStringList{QStringLiteral("second, same time"),
                                               QStringLiteral("first"), QStringLiteral("older"),
                                               QStringLiteral("oldest, stored last")}));
+        QCOMPARE(jsonsOf(awaitWithWatchdog(service.getNewestHistories(2))),
+                 (QStringList{QStringLiteral("second, same time"), QStringLiteral("first")}));
         QCOMPARE(items[1].createTime(), now);
         QCOMPARE(items[2].imagePath(), QStringLiteral("/p.png"));
         QCOMPARE(items[1].imagePath(), QString());

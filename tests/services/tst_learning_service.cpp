@@ -224,6 +224,18 @@ private slots:
                  QStringLiteral(R"({"topic_id":8,"min_words":300,"max_words":500})"));
     }
 
+    // A call without a body still states its length: some servers refuse a POST without one.
+    void bodilessPostStatesItsLength()
+    {
+        Fixture fixture;
+        fixture.server.answer("POST", "/api/learning/words/5/mark-learned",
+                              TestHttpServer::json(jsonLiteral("{'code':200}")));
+        awaitTask(fixture.service.markWordLearned(5));
+        const auto request = fixture.server.requests("POST", "/api/learning/words/5/mark-learned")[0];
+        QCOMPARE(request.headers.value("content-length"), QByteArray("0"));
+        QVERIFY(request.body.isEmpty());
+    }
+
     void speakingTurnSendsTheRecordingOrTheText()
     {
         Fixture fixture;

@@ -141,6 +141,26 @@ private slots:
         QTRY_COMPARE(provider.learningCostHeavy(), 30);
         QVERIFY(f.server.requests().size() >= 2);
     }
+
+    void configurationMissedWhileTheServerWasAwayLoadsWhenItAnswersAgain()
+    {
+        Fixture f;
+        // Cut twice: the network layer sends a GET whose connection broke a second time.
+        const auto cut = TestHttpServer::json(loaded).cutAt(TestHttpServer::Cut::beforeAnswer);
+        f.server.answerOnce("GET", "/system/config", cut);
+        f.server.answerOnce("GET", "/system/config", cut);
+        f.server.answer("GET", "/system/config", TestHttpServer::json(loaded));
+        f.server.answer("GET", "/other", TestHttpServer::json(R"({"code":200})"));
+        SystemConfigProvider provider(f.client);
+        QTRY_COMPARE(f.server.requests().size(), 2);
+        QTest::qWait(100);
+        QVERIFY(!provider.config());
+
+        awaitTask(f.client.get(QStringLiteral("/other")));
+
+        QTRY_VERIFY(provider.config());
+        QCOMPARE(provider.learningCostHeavy(), 20);
+    }
 };
 
 QTEST_GUILESS_MAIN(TestSystemConfigProvider)

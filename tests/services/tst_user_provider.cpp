@@ -130,6 +130,23 @@ private slots:
         QVERIFY(provider.isLoggedIn());
     }
 
+    void profileMissedWhileTheServerWasAwayLoadsWhenItAnswersAgain()
+    {
+        Fixture f;
+        f.storeFreshSession();
+        // Cut twice: the network layer sends a GET whose connection broke a second time.
+        const auto cut = TestHttpServer::json(profile).cutAt(TestHttpServer::Cut::beforeAnswer);
+        f.server.answerOnce("GET", "/user/profile", cut);
+        f.server.answerOnce("GET", "/user/profile", cut);
+        f.answerProfileAndCredits();
+        UserProvider provider(f.client);
+
+        // The credit answer that follows the failed profile request is the server's return.
+        QTRY_VERIFY(provider.userInfo());
+        QVERIFY(provider.creditInfo());
+        QCOMPARE(f.server.requests("GET", "/user/profile").size(), 3);
+    }
+
     void failedCreditRequestKeepsThePreviousValue()
     {
         Fixture f;

@@ -205,6 +205,31 @@ private slots:
         QCOMPARE(fixture.page->model().rowCount(), 1);
     }
 
+    // A long history lists its newest entries first, then adds the rest below them, so the
+    // rows already on screen stay where they are.
+    void aLongHistoryListsTheNewestAtOnceThenAddsTheRest()
+    {
+        Fixture fixture;
+        const QDateTime now = QDateTime::currentDateTime();
+        constexpr int entries = 45;
+        for (int entry = 0; entry < entries; ++entry)
+            fixture.addLocal(u"{\"entry\":%1}"_s.arg(entry), now.addSecs(entry));
+        auto* page = new HistoryPage(fixture.context, origin);
+        QStringList changes;
+        connect(&page->model(), &QAbstractItemModel::modelReset, page, [&] {
+            changes << u"shown %1"_s.arg(page->model().rowCount());
+        });
+        connect(&page->model(), &QAbstractItemModel::rowsInserted, page, [&] {
+            changes << u"added up to %1"_s.arg(page->model().rowCount());
+        });
+        fixture.page = fixture.open(page);
+        QTRY_VERIFY(!page->isLoading());
+        QCOMPARE(changes, (QStringList{u"shown 40"_s, u"added up to 45"_s}));
+        const QStringList shown = fixture.shownJsons();
+        QCOMPARE(shown.first(), u"{\"entry\":44}"_s);
+        QCOMPARE(shown.last(), u"{\"entry\":0}"_s);
+    }
+
     void deletingRemovesOnlyThatLocalEntry()
     {
         Fixture fixture;

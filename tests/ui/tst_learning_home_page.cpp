@@ -61,6 +61,41 @@ class TestLearningHomePage : public QObject {
 private slots:
     void initTestCase() { QLocale::setDefault(QLocale(QStringLiteral("zh"))); }
 
+    // A long list is built a screenful at a time; a list shown meanwhile replaces it whole.
+    void aLongListIsBuiltWholeAndInOrder()
+    {
+        auto topics = [](int count) {
+            LearningHomeState state;
+            state.loading = false;
+            for (int id = 1; id <= count; ++id) {
+                LearningTopic topic;
+                topic.id = id;
+                topic.name = QStringLiteral("topic %1").arg(id);
+                state.topics.append(topic);
+            }
+            state.topicsRevision = count;
+            return state;
+        };
+        auto shownIds = [](const LearningHomeView& view) {
+            QList<qint64> ids;
+            for (const TopicCard* card : view.cards())
+                ids.append(card->topic().id);
+            return ids;
+        };
+        LearningHomeView view;
+        view.render(topics(30));
+        QVERIFY(!view.cards().isEmpty());
+        view.render(topics(3));
+        QTRY_COMPARE(shownIds(view), (QList<qint64>{1, 2, 3}));
+        QTest::qWait(50);
+        QCOMPARE(view.cards().size(), 3);
+
+        view.render(topics(30));
+        QTRY_COMPARE(view.cards().size(), 30);
+        QCOMPARE(shownIds(view).last(), 30);
+        QCOMPARE(view.findChildren<TopicCard*>().size(), 30);
+    }
+
     void statesFollowTheLoad_data()
     {
         QTest::addColumn<TestHttpServer::Answer>("answer");

@@ -1,5 +1,6 @@
 #include "theme/quelm_button.h"
 #include "theme/quelm_card.h"
+#include "theme/quelm_cross_fade.h"
 #include "theme/quelm_icons.h"
 #include "theme/quelm_primary_button.h"
 #include "theme/quelm_ripple.h"
@@ -52,6 +53,20 @@ bool looksLike(const QColor& actual, QRgb top, const QColor& bottom)
            && near(actual.green(), qGreen(top), bottom.green())
            && near(actual.blue(), qBlue(top), bottom.blue());
 }
+
+// A surface that paints itself in one colour.
+class Swatch : public QWidget {
+public:
+    explicit Swatch(QColor colour)
+        : colour(colour)
+    {
+        setFixedSize(60, 60);
+    }
+    QColor colour;
+
+protected:
+    void paintEvent(QPaintEvent*) override { QPainter(this).fillRect(rect(), colour); }
+};
 
 } // namespace
 
@@ -181,6 +196,8 @@ private slots:
             return image;
         };
         const QImage sliced = paint([&](QPainter& painter) {
+            // As list delegates paint, with smoothing on: it must not blend the slices together.
+            painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
             paintQuelmShadows(painter, QRectF(QPointF(reach, reach), box), radius, {shadow});
         });
         const QImage full = paint([&](QPainter& painter) {
@@ -322,6 +339,28 @@ private slots:
         QVERIFY(card->ripple().isActive());
         card->ripple().fadeAnimation().setCurrentTime(QuelmRipple::fadeMs);
         QVERIFY(!card->ripple().isActive());
+    }
+
+    void crossFadeShowsTheOldLookFadingIntoTheNew()
+    {
+        auto* swatch = new Swatch(Qt::red);
+        Host host(swatch);
+        QVERIFY(QTest::qWaitForWindowExposed(&host.window));
+        auto* fade = new QuelmCrossFade(swatch, 320);
+        const auto shown = [&] {
+            return host.window.grab().toImage().pixelColor(swatch->geometry().center());
+        };
+
+        fade->fadeFrom();
+        swatch->colour = Qt::blue;
+        fade->animation().pause();
+        fade->animation().setCurrentTime(0);
+        QCOMPARE(shown(), QColor(Qt::red));
+        fade->animation().setCurrentTime(160);
+        QVERIFY2(shown().red() > 60 && shown().blue() > 60, qPrintable(shown().name()));
+        fade->animation().resume();
+        QTRY_VERIFY(!fade->isFading());
+        QCOMPARE(shown(), QColor(Qt::blue));
     }
 
     void navigationBarReportsChoicesAndShowsTheOwnersSelection()

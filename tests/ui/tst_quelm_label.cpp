@@ -3,6 +3,9 @@
 #include <QTest>
 
 #include <cmath>
+#include <functional>
+
+Q_DECLARE_METATYPE(std::function<void(QLabel&)>)
 
 class TestQuelmLabel : public QObject {
     Q_OBJECT
@@ -59,6 +62,45 @@ private slots:
         QLabel plain(QStringLiteral("Title"));
         plain.setFont(styled.font());
         QCOMPARE(styled.sizeHint(), plain.sizeHint());
+    }
+
+    // Heights are kept per width; whatever changed since the last answer, a label without a
+    // line height answers what a plain label would.
+    void aChangeIsMeasuredAgain_data()
+    {
+        QTest::addColumn<std::function<void(QLabel&)>>("change");
+        QTest::newRow("nothing") << std::function<void(QLabel&)>([](QLabel&) {});
+        QTest::newRow("longer text") << std::function<void(QLabel&)>([](QLabel& label) {
+            label.setText(label.text().repeated(4));
+        });
+        QTest::newRow("larger font") << std::function<void(QLabel&)>([](QLabel& label) {
+            QFont font = label.font();
+            font.setPixelSize(40);
+            label.setFont(font);
+        });
+        QTest::newRow("no wrapping") << std::function<void(QLabel&)>([](QLabel& label) {
+            label.setWordWrap(false);
+        });
+        QTest::newRow("margins") << std::function<void(QLabel&)>([](QLabel& label) {
+            label.setContentsMargins(0, 30, 0, 30);
+        });
+    }
+    void aChangeIsMeasuredAgain()
+    {
+        QFETCH(std::function<void(QLabel&)>, change);
+        const QString text = QStringLiteral("A line long enough to wrap at a narrow width, twice over.");
+        QuelmLabel styled(text, QuelmTextStyle{.pixelSize = 15, .weight = QFont::Medium});
+        styled.setWordWrap(true);
+        QLabel plain(text);
+        plain.setFont(styled.font());
+        plain.setWordWrap(true);
+        QCOMPARE(styled.heightForWidth(120), plain.heightForWidth(120));
+
+        change(styled);
+        change(plain);
+
+        for (int width : {120, 60, 120})
+            QCOMPARE(styled.heightForWidth(width), plain.heightForWidth(width));
     }
 };
 

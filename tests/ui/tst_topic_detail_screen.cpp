@@ -6,13 +6,14 @@
 #include "pages/learning/topics/topic_header_card.h"
 #include "pages/learning/topics/topic_more_button.h"
 #include "scripted_app_context.h"
-#include "shell/placeholder_page.h"
 #include "widgets/credit_prompt.h"
 
 #include <QPointer>
 #include <QTest>
 
 using namespace std::chrono_literals;
+
+Q_DECLARE_METATYPE(LearningSkill)
 
 namespace {
 
@@ -40,6 +41,15 @@ struct Fixture {
         app.server.answer("GET", detailPath, answer);
         screen = new TopicDetailScreen(app.context, topic);
         result = app.push(screen);
+    }
+
+    // The mode page pushed above the screen.
+    QWidget* modeOnTop()
+    {
+        Navigator& navigator = app.window.navigator();
+        if (!QTest::qWaitFor([&] { return navigator.currentWidget() != screen; }))
+            qFatal("no mode page opened");
+        return navigator.currentWidget();
     }
 
     ScriptedAppContext app;
@@ -105,14 +115,23 @@ private slots:
                  QStringLiteral("带消耗说明的项目会扣岚露。闪卡、测验和答题不扣。"));
     }
 
+    void aModeOpensAndRefreshesOnReturn_data()
+    {
+        QTest::addColumn<LearningSkill>("skill");
+        QTest::addColumn<QByteArray>("page");
+        QTest::newRow("listening") << LearningSkill::listening << QByteArray("ListeningPage");
+        QTest::newRow("reading") << LearningSkill::reading << QByteArray("ReadingPage");
+    }
     void aModeOpensAndRefreshesOnReturn()
     {
+        QFETCH(LearningSkill, skill);
+        QFETCH(QByteArray, page);
         Fixture f(detail("{'is_preset':true}"));
         QTRY_VERIFY(!f.screen->isRefreshing());
         QCOMPARE(f.app.server.requests("GET", detailPath).size(), 1);
-        emit f.screen->modeCard(LearningSkill::listening)->tapped();
-        PlaceholderPage* mode = nullptr;
-        QTRY_VERIFY((mode = f.app.window.findChild<PlaceholderPage*>()));
+        emit f.screen->modeCard(skill)->tapped();
+        QWidget* mode = f.modeOnTop();
+        QCOMPARE(mode->metaObject()->className(), page);
         f.app.window.navigator().close(mode);
         QTRY_COMPARE(f.app.server.requests("GET", detailPath).size(), 2);
     }
@@ -122,10 +141,8 @@ private slots:
         Fixture f(detail("{'name':'slow'}").delayedBy(400ms));
         QTRY_COMPARE(f.app.server.requests("GET", detailPath).size(), 1);
         f.app.server.answer("GET", detailPath, detail("{'name':'quick'}"));
-        emit f.screen->modeCard(LearningSkill::reading)->tapped();
-        PlaceholderPage* mode = nullptr;
-        QTRY_VERIFY((mode = f.app.window.findChild<PlaceholderPage*>()));
-        f.app.window.navigator().close(mode);
+        emit f.screen->modeCard(LearningSkill::writing)->tapped();
+        f.app.window.navigator().close(f.modeOnTop());
         QTRY_COMPARE(f.screen->topic().name, QStringLiteral("quick"));
         QVERIFY(f.screen->header().isSpinning());
         QTRY_VERIFY(!f.screen->isRefreshing());

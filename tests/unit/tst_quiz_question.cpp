@@ -1,4 +1,5 @@
-#include "services/learning/quiz_question.h"
+#include "core/json_fields.h"
+#include "services/learning/quiz_marking.h"
 
 #include <QTest>
 
@@ -41,6 +42,33 @@ private slots:
         QVERIFY(!result.isCorrect);
         QVERIFY(!result.explanation);
         QVERIFY(QuizResult::fromJson(Json::parse(R"({"is_correct":true,"explanation":"x"})")).isCorrect);
+    }
+
+    void markingReadsScoreAndResults()
+    {
+        const QuizMarking marking = QuizMarking::fromJson(
+            Json::parse(R"({"score":70,"results":[{"question":"Q","is_correct":true}],"extra":1})"));
+        QCOMPARE(marking.score, std::optional<qint64>(70));
+        QCOMPARE(marking.results.size(), 1);
+        QVERIFY(marking.results[0].isCorrect);
+        const QuizMarking empty = QuizMarking::fromJson(Json::parse(R"({"score":null})"));
+        QVERIFY(!empty.score);
+        QVERIFY(empty.results.isEmpty());
+    }
+
+    void markingOfTheWrongTypesFails_data()
+    {
+        QTest::addColumn<QByteArray>("json");
+        QTest::newRow("score as text") << QByteArray(R"({"score":"70"})");
+        QTest::newRow("score as real") << QByteArray(R"({"score":70.5})");
+        QTest::newRow("results as object") << QByteArray(R"({"results":{}})");
+        QTest::newRow("result not an object") << QByteArray(R"({"results":["right"]})");
+        QTest::newRow("verdict as text") << QByteArray(R"({"results":[{"is_correct":"yes"}]})");
+    }
+    void markingOfTheWrongTypesFails()
+    {
+        QFETCH(QByteArray, json);
+        QVERIFY_THROWS_EXCEPTION(JsonFieldError, QuizMarking::fromJson(Json::parse(json.toStdString())));
     }
 };
 

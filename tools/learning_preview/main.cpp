@@ -1,5 +1,10 @@
+#include "comprehension_preview.h"
+#include "config/market_config.h"
 #include "core/async.h"
 #include "navigation/navigator.h"
+#include "pages/dictionary/dictionary_page.h"
+#include "pages/learning/vocab/quiz_view.h"
+#include "pages/learning/vocab/vocab_learning_page.h"
 #include "pages/learning/topics/create_topic_page.h"
 #include "pages/learning/topics/delete_topic_dialog.h"
 #include "pages/learning/topics/learning_home_page.h"
@@ -9,10 +14,12 @@
 #include "scripted_app_context.h"
 #include "shell/main_window.h"
 #include "theme/quelm_theme.h"
+#include "writing_speaking_states.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QLineEdit>
+#include <QTest>
 #include <QTimer>
 #include <cstdio>
 
@@ -49,10 +56,24 @@ LearningTopic sampleTopic(bool preset)
     return topic;
 }
 
+const QByteArray sampleWords = R"({"code":200,"data":{"words":[
+ {"id":1,"word":"breakfast","translation":"早饭；早餐","phonetic":"/ˈbrɛkfəst/","pos":"n.","example":"We had breakfast at seven.","example_cn":"我们七点吃的早饭。","learned":true},
+ {"id":2,"word":"cereal","translation":"谷类食物；麦片","phonetic":"/ˈsɪəriəl/","pos":"n.","example":"She eats cereal with milk.","learned":false},
+ {"id":3,"word":"toast","translation":"烤面包","phonetic":"/təʊst/","pos":"n.","example":"","learned":false},
+ {"id":4,"word":"omelette","translation":"煎蛋卷","phonetic":"/ˈɒmlət/","pos":"n.","example":"He cooked an omelette.","learned":false},
+ {"id":5,"word":"marmalade","translation":"橘子酱","phonetic":"/ˈmɑːməleɪd/","pos":"n.","example":"","learned":false}]}})";
+
+const QByteArray sampleEntries = R"({"code":200,"data":{"direction":"en2cn","words":[
+ {"original":"breakfast","translation":"早饭；早点","phonetic":"/bɹˈɛkfəst/","pos":"n.","example":"a good breakfast is the best start to the day"},
+ {"original":"eat","translation":"吃","phonetic":"/ˈiːt/","pos":"v.","example":"She was eating a banana","example_cn":"她在吃香蕉"},
+ {"original":"home","translation":"家；住宅"}]}})";
+
 const QStringList states{
-    "home-loading",       "home-error",        "home-empty", "home-list",
-    "home-delete-dialog", "home-deleting",     "create",     "create-blank",
-    "create-submitting",  "detail-refreshing", "detail",     "detail-completed"};
+    "home-loading",       "home-error",        "home-empty",   "home-list",
+    "home-delete-dialog", "home-deleting",     "create",       "create-blank",
+    "create-submitting",  "detail-refreshing", "detail",       "detail-completed",
+    "vocab-front",        "vocab-back",        "quiz-feedback", "dictionary-empty",
+    "dictionary-results", "dictionary-error"};
 
 } // namespace
 
@@ -61,19 +82,23 @@ int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
     installQuelmTheme();
-    QLocale::setDefault(QLocale(QStringLiteral("zh")));
+    const QLocale language(MarketConfig::market() == AppMarket::cn ? QStringLiteral("zh") : QStringLiteral("en"));
+    QLocale::setDefault(language);
     const QStringList arguments = QApplication::arguments();
     const QString state = arguments.value(1);
     const qsizetype shotAt = arguments.indexOf(QStringLiteral("--shot"));
-    if (!states.contains(state) || shotAt < 0 || shotAt + 1 >= arguments.size()) {
+    const bool known = states.contains(state) || ComprehensionPreview::states().contains(state)
+                       || WritingSpeakingStates::names.contains(state);
+    if (!known || shotAt < 0 || shotAt + 1 >= arguments.size()) {
         std::fprintf(stderr, "usage: learning_preview %s --shot FILE.png\n",
-                     qPrintable(states.join(QLatin1Char('|'))));
+                     qPrintable((states + ComprehensionPreview::states() + WritingSpeakingStates::names)
+                                    .join(QLatin1Char('|'))));
         return 2;
     }
     const QString shot = arguments[shotAt + 1];
 
     ScriptedAppContext scripted;
-    scripted.context.mainWindow().setLocale(QLocale(QStringLiteral("zh")));
+    scripted.context.mainWindow().setLocale(language);
     TestHttpServer& server = scripted.server;
     const QString topicsPath = QStringLiteral("/api/learning/topics/");
     const QString detailPath = QStringLiteral("/api/learning/topics/9/");
@@ -97,19 +122,33 @@ int main(int argc, char* argv[])
         server.answer("GET", detailPath, slow(sampleDetail));
     else if (state == "detail-completed")
         server.answer("GET", detailPath, TestHttpServer::json(completedDetail));
+    server.answer("GET", QStringLiteral("/api/learning/topics/9/words/"), TestHttpServer::json(sampleWords));
+    server.answer("POST", QStringLiteral("/api/learning/dictionary"),
+                  state == "dictionary-error"
+                      ? TestHttpServer::json(R"({"code":422,"message":"Nothing was found in the dictionary"})", 422)
+                      : TestHttpServer::json(sampleEntries));
 
     MainWindow& window = scripted.window;
     window.resize(MainWindow::initialSize);
-    QWidget* page = nullptr;
-    if (state.startsWith("home"))
-        page = new LearningHomePage(scripted.context);
-    else if (state.startsWith("create"))
-        page = new CreateTopicPage(scripted.context);
-    else
-        page = new TopicDetailScreen(scripted.context, sampleTopic(state == "detail-completed"));
+    QWidget* page = WritingSpeakingStates::open(scripted, state, sampleTopic(false));
+    if (!page) {
+        if (state.startsWith("home"))
+            page = new LearningHomePage(scripted.context);
+        else if (state.startsWith("create"))
+            page = new CreateTopicPage(scripted.context);
+        else if (state.startsWith("vocab") || state.startsWith("quiz"))
+            page = new VocabLearningPage(scripted.context, sampleTopic(false));
+        else if (state.startsWith("dictionary"))
+            page = new DictionaryPage(scripted.context);
+        else if (ComprehensionPreview::states().contains(state))
+            page = ComprehensionPreview::open(scripted, state);
+        else
+            page = new TopicDetailScreen(scripted.context, sampleTopic(state == "detail-completed"));
+    }
     scripted.push(page);
 
     QTimer::singleShot(700, page, [&, page] {
+        WritingSpeakingStates::act(page, state);
         if (state == "home-delete-dialog" || state == "home-deleting") {
             auto* home = static_cast<LearningHomePage*>(page);
             home->view().cards().constFirst()->moreButton()->deleteAction()->trigger();
@@ -124,6 +163,22 @@ int main(int argc, char* argv[])
                 create->chooseIcon(QStringLiteral("🎯"));
             }
             fireAndForget(create->_submit(), QStringLiteral("preview: "));
+        } else if (state == "vocab-back") {
+            QTest::keyClick(page, Qt::Key_Space);
+        } else if (state == "quiz-feedback") {
+            auto* vocab = static_cast<VocabLearningPage*>(page);
+            vocab->switchMode();
+            const QList<TopicWord>& options = vocab->currentQuizOptions();
+            const qint64 question = vocab->quizDeck()[vocab->position()].id;
+            const auto wrong = std::find_if(options.begin(), options.end(),
+                                            [question](const TopicWord& word) { return word.id != question; });
+            vocab->selectQuizOption(int(wrong - options.begin()));
+        } else if (state == "dictionary-results" || state == "dictionary-error") {
+            auto* dictionary = static_cast<DictionaryPage*>(page);
+            dictionary->queryField().setText(QStringLiteral("I eat breakfast at home"));
+            fireAndForget(dictionary->_translate(), QStringLiteral("preview: "));
+        } else if (ComprehensionPreview::states().contains(state)) {
+            ComprehensionPreview::act(page, state);
         }
     });
     QTimer::singleShot(1600, &window, [&window, shot] {

@@ -14,6 +14,7 @@ cn-result-scrolled --market cn --state result --signed-in --scroll 420
 cn-error --market cn --state error
 cn-drawer --market cn --state idle --drawer
 cn-onboarding --market cn --state idle --dialog onboarding
+us-onboarding --market us --state idle --dialog onboarding
 cn-credits --market cn --state error --dialog credits
 us-idle --market us --state idle --signed-in
 us-result --market us --state result --signed-in

@@ -13,11 +13,19 @@
 #include "dev/fault_injector.h"
 #include "dictionary/dictionaries.h"
 #include "history/history_routes.h"
-#include "learning/learning_routes.h"
 #include "http/envelope.h"
+#include "http/guarded_server.h"
 #include "http/router.h"
 #include "http/tls_certificate.h"
+#include "http/worker_pool.h"
+#include "learning/dictionary_routes.h"
+#include "learning/learning_routes.h"
 #include "media/media_routes.h"
+#include "practice/comprehension_routes.h"
+#include "practice/line_review.h"
+#include "practice/speaking_routes.h"
+#include "practice/speech_recognizer.h"
+#include "practice/writing_routes.h"
 #include "media/media_store.h"
 #include "ocr/ocr_engine.h"
 #include "privacy/privacy_routes.h"
@@ -31,7 +39,6 @@
 
 #include <httplib.h>
 
-#include <atomic>
 #include <chrono>
 #include <iostream>
 #include <stdexcept>
@@ -43,9 +50,6 @@ namespace {
 
 // When the request this thread is serving reached routing; each request runs on one thread.
 thread_local std::chrono::steady_clock::time_point requestStart;
-
-// Screenshots are the largest bodies the client sends.
-constexpr std::size_t largestBody = 16 * 1024 * 1024;
 
 bool isLoopback(const std::string& host)
 {
@@ -89,6 +93,8 @@ DevServer::DevServer(ServerOptions options)
     _dictionaries = std::make_unique<DictionaryLoader>(_options.dictDir, _options.wordNetDir,
                                                        _options.preloadDictionaries);
     _ocr = std::make_unique<OcrEngine>();
+    _checkers = std::make_unique<LanguageCheckers>();
+    _recognizer = std::make_unique<SpeechRecognizer>();
     _media = std::make_unique<MediaStore>(_options.dataDir / "media");
     _faults = std::make_unique<FaultInjector>();
     const auto updatesDir = _options.updatesDir.value_or(_options.dataDir / "updates");
@@ -97,7 +103,7 @@ DevServer::DevServer(ServerOptions options)
     if (_options.seedDemo)
         seedDemoAccount(*_db, *_credits);
 
-    _http = std::make_unique<httplib::Server>();
+    _http = std::make_unique<GuardedServer>();
     _router = std::make_unique<Router>(*_http, _options.apiPrefix, *_tokens);
     installHandlers(*_http);
     if (_options.tlsPort)
@@ -121,6 +127,11 @@ void DevServer::addModules()
     _modules.push_back(std::make_unique<HistoryRoutes>(*_db));
     _modules.push_back(std::make_unique<VocabRoutes>(*_db));
     _modules.push_back(std::make_unique<LearningRoutes>(*_db, *_credits, *_config, *_dictionaries));
+    _modules.push_back(std::make_unique<DictionaryRoutes>(*_db, *_credits, *_config, *_dictionaries));
+    _modules.push_back(std::make_unique<ComprehensionRoutes>(*_db, *_credits, *_config, *_dictionaries));
+    _modules.push_back(std::make_unique<WritingRoutes>(*_db, *_credits, *_config, *_dictionaries, *_checkers));
+    _modules.push_back(
+        std::make_unique<SpeakingRoutes>(*_db, *_credits, *_config, *_dictionaries, *_checkers, *_recognizer));
     _modules.push_back(std::make_unique<BillingRoutes>(*_db, *_config));
     _modules.push_back(std::make_unique<PrivacyRoutes>(*_db, *_credits, *_config));
     _modules.push_back(std::make_unique<SupportRoutes>(*_db));
@@ -140,18 +151,27 @@ void DevServer::addTlsServer()
 {
     const TlsFiles files = _options.tlsCert ? TlsFiles{*_options.tlsCert, *_options.tlsKey}
                                             : ensureSelfSignedCertificate(_options.dataDir / "tls");
-    auto https = std::make_unique<httplib::SSLServer>(files.certificate.c_str(), files.key.c_str());
-    if (!https->is_valid())
+    _https = std::make_unique<TlsServer>(files.certificate.c_str(), files.key.c_str());
+    if (!_https->is_valid())
         throw std::runtime_error("cannot serve https with " + files.certificate.string() + " and " +
                                  files.key.string());
-    _https = std::move(https);
+    // The https side keeps the HTTP layer's own connection handling (a time-out per read), with
+    // the same elastic pool, so silent connections cannot starve it either.
+    const ConnectionLimits limits;
+    const auto idleSeconds = std::chrono::duration_cast<std::chrono::seconds>(limits.idleWait);
+    _https->new_task_queue = [limits] {
+        return new WorkerPool(limits.spareWorkers, limits.mostWorkers);
+    };
+    _https->set_keep_alive_timeout(idleSeconds.count());
+    _https->set_read_timeout(idleSeconds);
+    _https->set_keep_alive_max_count(static_cast<std::size_t>(limits.requestsPerConnection));
     _httpsRouter = std::make_unique<Router>(*_https, _options.apiPrefix, *_tokens);
     installHandlers(*_https);
 }
 
-void DevServer::installHandlers(httplib::Server& server)
+template <class Server> void DevServer::installHandlers(Server& server)
 {
-    server.set_payload_max_length(largestBody);
+    server.set_payload_max_length(ConnectionLimits().largestBody);
     // Answers go out at once instead of waiting on the peer's delayed acknowledgement.
     server.set_tcp_nodelay(true);
     server.set_pre_routing_handler([this](const httplib::Request& req, httplib::Response& res) {
@@ -183,9 +203,9 @@ void DevServer::installHandlers(httplib::Server& server)
 
 namespace {
 
-int bindServer(httplib::Server& server, const std::string& host, int port)
+template <class Server> int bindServer(Server& server, const std::string& host, int port)
 {
-    const int bound = port == 0 ? server.bind_to_any_port(host) : (server.bind_to_port(host, port) ? port : -1);
+    const int bound = server.bindTo(host, port);
     if (bound < 0)
         throw std::runtime_error("cannot listen on " + host + ":" + std::to_string(port));
     return bound;
@@ -203,20 +223,12 @@ int DevServer::bind()
 
 bool DevServer::listen()
 {
-    std::atomic<bool> httpsEnded = false;
     std::thread https;
     if (_https)
-        https = std::thread([this, &httpsEnded] {
-            _https->listen_after_bind();
-            httpsEnded = true;
-        });
+        https = std::thread([this] { _https->listen_after_bind(); });
     const bool served = _http->listen_after_bind();
     if (https.joinable()) {
-        // A stop that comes before the https loop has started is lost; repeat it until it ends.
-        while (!httpsEnded) {
-            _https->stop();
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        }
+        _https->closeListening();
         https.join();
     }
     return served;
@@ -225,9 +237,9 @@ bool DevServer::listen()
 void DevServer::stop()
 {
     if (_http)
-        _http->stop();
+        _http->shutDown();
     if (_https)
-        _https->stop();
+        _https->closeListening();
 }
 
 } // namespace devserver

@@ -5,10 +5,6 @@
 #include <memory>
 #include <vector>
 
-namespace httplib {
-class Server;
-}
-
 namespace devserver {
 
 class CreditBook;
@@ -16,12 +12,16 @@ class Database;
 class DevOutbox;
 class DictionaryLoader;
 class FaultInjector;
+class GuardedServer;
 class MediaStore;
 class OcrEngine;
+struct LanguageCheckers;
+class SpeechRecognizer;
 class RouteModule;
 class Router;
 class SessionTokens;
 class SystemConfig;
+class TlsServer;
 
 // The whole server: storage, tokens, configuration, dictionaries and every route module.
 // Construction prepares everything (and throws std::runtime_error on a bad set-up); bind() then
@@ -37,11 +37,12 @@ public:
     int tlsPort() const { return _tlsPort; }
     // Serves until stop(); false when the server could not serve.
     bool listen();
+    // Stops taking connections; requests still arriving are refused, answers being made are sent.
     void stop();
 
 private:
     void addModules();
-    void installHandlers(httplib::Server& server);
+    template <class Server> void installHandlers(Server& server);
     void addTlsServer();
 
     ServerOptions _options;
@@ -52,12 +53,14 @@ private:
     std::unique_ptr<DevOutbox> _outbox;
     std::unique_ptr<DictionaryLoader> _dictionaries;
     std::unique_ptr<OcrEngine> _ocr;
+    std::unique_ptr<LanguageCheckers> _checkers;
+    std::unique_ptr<SpeechRecognizer> _recognizer;
     std::unique_ptr<MediaStore> _media;
     std::unique_ptr<FaultInjector> _faults;
-    std::unique_ptr<httplib::Server> _http;
+    std::unique_ptr<GuardedServer> _http;
     std::unique_ptr<Router> _router;
     // The same routes over https.
-    std::unique_ptr<httplib::Server> _https;
+    std::unique_ptr<TlsServer> _https;
     std::unique_ptr<Router> _httpsRouter;
     int _tlsPort = -1;
     std::vector<std::unique_ptr<RouteModule>> _modules;

@@ -14,8 +14,11 @@ std::string ledgerTransactionType(LedgerEntryKind kind)
         return "translation";
     case LedgerEntryKind::refund:
     case LedgerEntryKind::learningRefund:
+    case LedgerEntryKind::skillPracticeRefund:
         return "refund";
     case LedgerEntryKind::learningWords:
+    case LedgerEntryKind::dictionaryLookup:
+    case LedgerEntryKind::skillPractice:
         return "learning";
     case LedgerEntryKind::purchase:
         return "purchase";
@@ -43,6 +46,12 @@ std::string ledgerDescription(LedgerEntryKind kind, const std::string& market, c
         return english ? "Topic word list" : "生成主题词表";
     case LedgerEntryKind::learningRefund:
         return english ? "Refund for a word list that could not be made" : "词表生成失败退还";
+    case LedgerEntryKind::dictionaryLookup:
+        return english ? "Dictionary lookup" : "词典查询";
+    case LedgerEntryKind::skillPractice:
+        return english ? "Skill practice" : "技能练习";
+    case LedgerEntryKind::skillPracticeRefund:
+        return english ? "Refund for practice that could not be made" : "练习生成失败退还";
     case LedgerEntryKind::purchase:
         return (english ? "Plan purchase: " : "购买会员: ") + detail;
     case LedgerEntryKind::adjustment:

@@ -12,6 +12,9 @@ enum class LedgerEntryKind {
     refund,
     learningWords,
     learningRefund,
+    dictionaryLookup,
+    skillPractice,
+    skillPracticeRefund,
     purchase,
     adjustment,
 };

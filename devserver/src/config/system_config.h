@@ -18,6 +18,11 @@ public:
     static SystemConfig load(const std::filesystem::path& file, const std::string& market);
 
     const std::string& market() const { return _market; }
+    // The text a user of this market reads: English in the US market, Chinese otherwise.
+    std::string marketText(const char* english, const char* chinese) const
+    {
+        return _market == "US" ? english : chinese;
+    }
     const Json& clientView() const { return _config; }
 
     // A credit rule, or the value clients assume when the file leaves it out.

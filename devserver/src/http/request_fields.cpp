@@ -58,6 +58,31 @@ std::int64_t requiredInteger(const Json& body, const char* key)
     return found->get<std::int64_t>();
 }
 
+std::int64_t integerOr(const Json& body, const char* key, std::int64_t fallback)
+{
+    const auto found = body.find(key);
+    return found == body.end() || found->is_null() ? fallback : requiredInteger(body, key);
+}
+
+std::int64_t boundedInteger(const Json& body, const char* key, std::int64_t fallback, std::int64_t minimum,
+                            std::int64_t maximum)
+{
+    const std::int64_t value = integerOr(body, key, fallback);
+    if (value < minimum || value > maximum)
+        throw ApiError(400, std::string("Field \"") + key + "\" must be from " + std::to_string(minimum) + " to "
+                                + std::to_string(maximum));
+    return value;
+}
+
+std::int64_t pathId(const httplib::Request& req)
+{
+    try {
+        return std::stoll(req.matches[1]);
+    } catch (const std::exception&) {
+        throw ApiError(404, "Not found");
+    }
+}
+
 std::int64_t queryInteger(const httplib::Request& req, const char* name, std::int64_t fallback,
                           std::int64_t minimum, std::int64_t maximum)
 {

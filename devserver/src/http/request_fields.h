@@ -27,6 +27,17 @@ std::optional<std::string> boundedString(const Json& body, const char* key, std:
 // An integer member that must be present.
 std::int64_t requiredInteger(const Json& body, const char* key);
 
+// An integer member, or `fallback` when it is absent or null; another type is refused with 400.
+std::int64_t integerOr(const Json& body, const char* key, std::int64_t fallback);
+
+// An integer member within [minimum, maximum] (absent or null gives fallback); 400 otherwise,
+// naming the range.
+std::int64_t boundedInteger(const Json& body, const char* key, std::int64_t fallback, std::int64_t minimum,
+                            std::int64_t maximum);
+
+// The identifier the path's first group captured; 404 when it is no whole number.
+std::int64_t pathId(const httplib::Request& req);
+
 // A whole-number query parameter within [minimum, maximum]; absent gives fallback.
 std::int64_t queryInteger(const httplib::Request& req, const char* name, std::int64_t fallback,
                           std::int64_t minimum, std::int64_t maximum);

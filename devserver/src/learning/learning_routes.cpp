@@ -43,21 +43,6 @@ std::int64_t batchCost(const SystemConfig& config, std::int64_t count)
     return config.creditRule("learning_cost_words_long");
 }
 
-std::int64_t integerOr(const Json& body, const char* key, std::int64_t fallback)
-{
-    const auto found = body.find(key);
-    return found == body.end() || found->is_null() ? fallback : requiredInteger(body, key);
-}
-
-std::int64_t topicIdOf(const httplib::Request& req)
-{
-    try {
-        return std::stoll(req.matches[1]);
-    } catch (const std::exception&) {
-        throw ApiError(404, "Not found");
-    }
-}
-
 } // namespace
 
 LearningRoutes::LearningRoutes(Database& db, CreditBook& credits, const SystemConfig& config,
@@ -71,7 +56,7 @@ LearningRoutes::LearningRoutes(Database& db, CreditBook& credits, const SystemCo
 
 std::string LearningRoutes::text(const char* english, const char* chinese) const
 {
-    return _config.market() == "US" ? english : chinese;
+    return _config.marketText(english, chinese);
 }
 
 LearningRoutes::Batch LearningRoutes::fillBatch(std::int64_t userId, const TopicRow& topic,
@@ -158,7 +143,7 @@ void LearningRoutes::addRoutes(Router& router)
 
     router.getForUser(R"(/learning/topics/(\d+)/?)", [this](const httplib::Request& req,
                                                            httplib::Response& res, std::int64_t userId) {
-        const std::int64_t topicId = topicIdOf(req);
+        const std::int64_t topicId = pathId(req);
         sendOk(res, _db.transaction([&](Database& tx) {
             const auto topic = visibleTopic(tx, userId, topicId);
             if (!topic)
@@ -169,7 +154,7 @@ void LearningRoutes::addRoutes(Router& router)
 
     router.deleteForUser(R"(/learning/topics/(\d+)/?)", [this](const httplib::Request& req,
                                                               httplib::Response& res, std::int64_t userId) {
-        const std::int64_t topicId = topicIdOf(req);
+        const std::int64_t topicId = pathId(req);
         _db.transaction([&](Database& tx) {
             const auto topic = visibleTopic(tx, userId, topicId);
             if (!topic)
@@ -183,7 +168,7 @@ void LearningRoutes::addRoutes(Router& router)
 
     router.getForUser(R"(/learning/topics/(\d+)/words/?)", [this](const httplib::Request& req,
                                                                  httplib::Response& res, std::int64_t userId) {
-        const std::int64_t topicId = topicIdOf(req);
+        const std::int64_t topicId = pathId(req);
         sendOk(res, _db.transaction([&](Database& tx) {
             if (!visibleTopic(tx, userId, topicId))
                 throw ApiError(404, text("Topic not found", "主题不存在"));
@@ -194,7 +179,7 @@ void LearningRoutes::addRoutes(Router& router)
     router.postForUser(R"(/learning/topics/(\d+)/generate-words)", [this](const httplib::Request& req,
                                                                           httplib::Response& res,
                                                                           std::int64_t userId) {
-        const std::int64_t topicId = topicIdOf(req);
+        const std::int64_t topicId = pathId(req);
         const std::int64_t wanted = integerOr(jsonObjectBody(req), "word_count", firstBatch);
         if (wanted < 1 || wanted > largestBatch)
             throw ApiError(400, text("word_count must be from 1 to 50", "word_count 必须在 1 到 50 之间"));
@@ -211,16 +196,15 @@ void LearningRoutes::addRoutes(Router& router)
             _credits.charge(tx, userId, cost, LedgerEntryKind::learningWords);
             return *found;
         });
+        // A batch that found nothing new is still an answer: the client tells "no new words,
+        // refunded" from a generated count of 0.
         const Batch batch = fillBatch(userId, topic, count, cost);
-        if (batch.refunded)
-            throw ApiError(422, text("No more English words fit this topic; the charge was refunded",
-                                     "没有找到更多与这个主题相关的英文词，费用已退还"));
-        sendOk(res, Json{{"generated", batch.generated}, {"words_total", batch.total}});
+        sendOk(res, Json{{"generated", batch.generated}, {"words_total", batch.total}, {"refunded", batch.refunded}});
     });
 
     router.postForUser(R"(/learning/words/(\d+)/mark-learned)", [this](const httplib::Request& req,
                                                                       httplib::Response& res, std::int64_t userId) {
-        const std::int64_t wordId = topicIdOf(req);
+        const std::int64_t wordId = pathId(req);
         if (!_db.transaction([&](Database& tx) { return markWordLearned(tx, userId, wordId); }))
             throw ApiError(404, text("Word not found", "词汇不存在"));
         sendOk(res, nullptr);

@@ -130,12 +130,18 @@ Json topicWords(Database& tx, std::int64_t userId, std::int64_t topicId)
 
 std::set<std::string> knownWords(Database& tx, std::int64_t userId, std::int64_t topicId)
 {
-    auto rows = tx.prepare("SELECT word FROM learning_words WHERE user_id = ? AND topic_id = ?");
+    const std::vector<std::string> listed = listedWords(tx, userId, topicId);
+    return {listed.begin(), listed.end()};
+}
+
+std::vector<std::string> listedWords(Database& tx, std::int64_t userId, std::int64_t topicId)
+{
+    auto rows = tx.prepare("SELECT word FROM learning_words WHERE user_id = ? AND topic_id = ? ORDER BY sort_order, id");
     rows.bindAll(userId, topicId);
-    std::set<std::string> known;
+    std::vector<std::string> words;
     while (rows.step())
-        known.insert(rows.text(0));
-    return known;
+        words.push_back(rows.text(0));
+    return words;
 }
 
 std::int64_t appendWords(Database& tx, std::int64_t userId, std::int64_t topicId,

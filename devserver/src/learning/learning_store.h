@@ -53,6 +53,9 @@ Json topicWords(Database& tx, std::int64_t userId, std::int64_t topicId);
 // The lower-case words the user's list of a topic holds already.
 std::set<std::string> knownWords(Database& tx, std::int64_t userId, std::int64_t topicId);
 
+// The words of the user's list of a topic, in list order.
+std::vector<std::string> listedWords(Database& tx, std::int64_t userId, std::int64_t topicId);
+
 // Appends the words the list does not hold yet; gives how many were added.
 std::int64_t appendWords(Database& tx, std::int64_t userId, std::int64_t topicId,
                          const std::vector<GeneratedWord>& words);

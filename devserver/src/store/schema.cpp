@@ -140,6 +140,66 @@ INSERT INTO learning_topics (user_id, name, description, difficulty, icon, sort_
     (NULL, '运动', '健身、比赛和户外活动', 'B1', '🏃', 4, 0),
     (NULL, '工作', '办公室、会议和同事', 'B1', '💼', 5, 0);
 )sql",
+    // Skill practice: generated passages with their questions and answer keys, writing tasks
+    // with their marked essays, and speaking sessions with their turns.
+    R"sql(
+CREATE TABLE practice_exercises (
+    id INTEGER PRIMARY KEY,
+    user_id INTEGER NOT NULL REFERENCES users(id) ON DELETE CASCADE,
+    topic_id INTEGER NOT NULL REFERENCES learning_topics(id) ON DELETE CASCADE,
+    kind TEXT NOT NULL,
+    title TEXT NOT NULL,
+    content TEXT NOT NULL,
+    difficulty TEXT NOT NULL,
+    word_count INTEGER NOT NULL,
+    duration_seconds INTEGER NOT NULL,
+    submitted INTEGER NOT NULL DEFAULT 0,
+    created_at INTEGER NOT NULL
+);
+CREATE INDEX practice_exercises_user ON practice_exercises(user_id, id);
+CREATE TABLE practice_quizzes (
+    id INTEGER PRIMARY KEY,
+    exercise_id INTEGER NOT NULL REFERENCES practice_exercises(id) ON DELETE CASCADE,
+    position INTEGER NOT NULL,
+    question_type TEXT NOT NULL,
+    question TEXT NOT NULL,
+    options_json TEXT NOT NULL,
+    correct_answer TEXT NOT NULL,
+    explanation TEXT NOT NULL
+);
+CREATE INDEX practice_quizzes_exercise ON practice_quizzes(exercise_id, position);
+CREATE TABLE writing_exercises (
+    id INTEGER PRIMARY KEY,
+    user_id INTEGER NOT NULL REFERENCES users(id) ON DELETE CASCADE,
+    topic_id INTEGER NOT NULL REFERENCES learning_topics(id) ON DELETE CASCADE,
+    task_json TEXT NOT NULL,
+    essay TEXT,
+    feedback_json TEXT,
+    score REAL,
+    created_at INTEGER NOT NULL
+);
+CREATE INDEX writing_exercises_user ON writing_exercises(user_id, id);
+CREATE TABLE speaking_sessions (
+    id INTEGER PRIMARY KEY,
+    user_id INTEGER NOT NULL REFERENCES users(id) ON DELETE CASCADE,
+    topic_id INTEGER NOT NULL REFERENCES learning_topics(id) ON DELETE CASCADE,
+    mode TEXT NOT NULL,
+    scenario_json TEXT NOT NULL,
+    target_turns INTEGER NOT NULL,
+    feedback_json TEXT,
+    score REAL,
+    created_at INTEGER NOT NULL
+);
+CREATE INDEX speaking_sessions_user ON speaking_sessions(user_id, id);
+CREATE TABLE speaking_turns (
+    id INTEGER PRIMARY KEY,
+    session_id INTEGER NOT NULL REFERENCES speaking_sessions(id) ON DELETE CASCADE,
+    role TEXT NOT NULL,
+    text TEXT NOT NULL,
+    corrections_json TEXT
+);
+CREATE INDEX speaking_turns_session ON speaking_turns(session_id, id);
+)sql",
 };
 
 int schemaVersion(Database& db)

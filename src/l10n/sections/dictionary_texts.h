@@ -9,4 +9,8 @@ public:
 
     QString dictionaryChineseHint() const;
     QString dictionaryEmptyState() const;
+    QString dictionaryHint() const;
+    QString dictionaryLookUp() const;
+    QString dictionaryFailure(const QString& error) const;
+    QString speakHeadwordTip() const;
 };

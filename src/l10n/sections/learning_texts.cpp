@@ -189,3 +189,148 @@ QString LearningTexts::speakingModeCost(const QString& lightCost, const QString&
                     + heavyCost,
                 u"开场"_s + lightCost + u"，每轮"_s + turnCost + u"，评分"_s + heavyCost);
 }
+
+QString LearningTexts::vocabPageTitle(const QString& icon, const QString& topicName) const
+{
+    return icon + u' ' + topicName + pick(u" · Vocabulary"_s, u" · 词汇"_s);
+}
+QString LearningTexts::switchToQuiz() const
+{
+    return pick(u"Quiz"_s, u"切换测验"_s);
+}
+QString LearningTexts::switchToFlashcards() const
+{
+    return pick(u"Flashcards"_s, u"切换闪卡"_s);
+}
+QString LearningTexts::noVocabulary() const
+{
+    return pick(u"No words yet"_s, u"暂无词汇"_s);
+}
+QString LearningTexts::generateVocabulary() const
+{
+    return pick(u"Generate words"_s, u"生成词汇"_s);
+}
+QString LearningTexts::generateWordListTitle() const
+{
+    return pick(u"Generate a word list"_s, u"生成词表"_s);
+}
+QString LearningTexts::generateWordListMessage(const QString& heavyCost) const
+{
+    return pick(u"This topic has no word list yet. Generating 25 words "_s + heavyCost
+                    + u". Flashcards and the quiz themselves are free."_s,
+                u"这个主题还没有词表。生成 25 个词将"_s + heavyCost + u"。闪卡和测验本身不扣费。"_s);
+}
+QString LearningTexts::moreWordsButton(int count) const
+{
+    return pick(u"%1 more"_s, u"再来 %1 个"_s).arg(count);
+}
+QString LearningTexts::generatingMoreWords() const
+{
+    return pick(u"Generating…"_s, u"生成中…"_s);
+}
+QString LearningTexts::moreWordsTitle(int count) const
+{
+    return pick(u"%1 more words"_s, u"再来 %1 个词"_s).arg(count);
+}
+QString LearningTexts::moreWordsMessage(int count, const QString& cost) const
+{
+    return pick(u"%1 new words on this topic, none repeated, are added after the current list. "_s
+                    .arg(count) + cost + u'.',
+                u"会按这个主题再生成 %1 个不重复的新词，接在现有词表后面。"_s.arg(count) + cost + u'。');
+}
+QString LearningTexts::noNewWordsRefunded() const
+{
+    return pick(u"No new words this time; the charge was refunded"_s, u"这次没有新词，费用已退回"_s);
+}
+QString LearningTexts::wordsAdded(qint64 added, qint64 total) const
+{
+    return pick(u"Added %1 words, %2 in all"_s, u"新增了 %1 个词，现在共 %2 个"_s).arg(added).arg(total);
+}
+QString LearningTexts::wordCopied(const QString& word) const
+{
+    return pick(u"Copied \"%1\" to the clipboard"_s, u"已复制 \"%1\" 到剪贴板"_s).arg(word);
+}
+QString LearningTexts::flashcardsFinished() const
+{
+    return pick(u"🎉 Well done! You have finished these flashcards!"_s, u"🎉 恭喜！本组闪卡全部完成！"_s);
+}
+QString LearningTexts::quizFinished() const
+{
+    return pick(u"🎉 Well done! You have finished the quiz!"_s, u"🎉 恭喜！测验全部完成！"_s);
+}
+QString LearningTexts::drillPosition(qint64 current, qint64 total) const
+{
+    return QString::number(current) + u" / "_s + QString::number(total);
+}
+QString LearningTexts::wordLearned() const
+{
+    return pick(u"Learned"_s, u"已学会"_s);
+}
+QString LearningTexts::wordLearnedTip() const
+{
+    return pick(u"You have learned this word"_s, u"这个词已经学会"_s);
+}
+QString LearningTexts::markWordLearned() const
+{
+    return pick(u"Mark learned (Enter)"_s, u"标记已学会 (Enter)"_s);
+}
+QString LearningTexts::markWordLearnedTip() const
+{
+    return pick(u"Shortcut: Enter"_s, u"快捷键: Enter"_s);
+}
+QString LearningTexts::speakWordTip() const
+{
+    return pick(u"Speak the word (S)"_s, u"朗读单词 (S)"_s);
+}
+QString LearningTexts::copyWordTip() const
+{
+    return pick(u"Copy the word"_s, u"复制单词"_s);
+}
+QString LearningTexts::tapToRevealMeaning() const
+{
+    return pick(u"Click to see the meaning"_s, u"点击查看释义"_s);
+}
+QString LearningTexts::previousWord() const
+{
+    return pick(u"Previous"_s, u"上一个"_s);
+}
+QString LearningTexts::previousWordTip() const
+{
+    return pick(u"Shortcut: ←"_s, u"快捷键: ←"_s);
+}
+QString LearningTexts::flipCardHint() const
+{
+    return pick(u"Click to flip (Space)"_s, u"点击翻转 (Space)"_s);
+}
+QString LearningTexts::flipCardTip() const
+{
+    return pick(u"Shortcut: Space"_s, u"快捷键: Space"_s);
+}
+QString LearningTexts::nextWord() const
+{
+    return pick(u"Next"_s, u"下一个"_s);
+}
+QString LearningTexts::nextWordTip() const
+{
+    return pick(u"Shortcut: →"_s, u"快捷键: →"_s);
+}
+QString LearningTexts::tooFewWordsForQuiz() const
+{
+    return pick(u"Too few words for a quiz"_s, u"词汇太少，无法测验"_s);
+}
+QString LearningTexts::chooseMatchingWord() const
+{
+    return pick(u"Choose the matching word"_s, u"选择对应的单词"_s);
+}
+QString LearningTexts::quizAnswerRight() const
+{
+    return pick(u"Correct"_s, u"答对了"_s);
+}
+QString LearningTexts::quizAnswerWrong(const QString& word) const
+{
+    return pick(u"Wrong, the answer is "_s, u"答错了，正确答案是 "_s) + word;
+}
+QString LearningTexts::quizOption(int number, const QString& word) const
+{
+    return QString::number(number) + u". "_s + word;
+}

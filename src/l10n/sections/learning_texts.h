@@ -48,4 +48,41 @@ public:
     QString listeningModeCost(const QString& passageCost) const;
     QString speakingModeCost(const QString& lightCost, const QString& turnCost,
                              const QString& heavyCost) const;
+
+    // Word learning: flashcards and the quiz.
+    QString vocabPageTitle(const QString& icon, const QString& topicName) const;
+    QString switchToQuiz() const;
+    QString switchToFlashcards() const;
+    QString noVocabulary() const;
+    QString generateVocabulary() const;
+    QString generateWordListTitle() const;
+    QString generateWordListMessage(const QString& heavyCost) const;
+    QString moreWordsButton(int count) const;
+    QString generatingMoreWords() const;
+    QString moreWordsTitle(int count) const;
+    QString moreWordsMessage(int count, const QString& cost) const;
+    QString noNewWordsRefunded() const;
+    QString wordsAdded(qint64 added, qint64 total) const;
+    QString wordCopied(const QString& word) const;
+    QString flashcardsFinished() const;
+    QString quizFinished() const;
+    QString drillPosition(qint64 current, qint64 total) const;
+    QString wordLearned() const;
+    QString wordLearnedTip() const;
+    QString markWordLearned() const;
+    QString markWordLearnedTip() const;
+    QString speakWordTip() const;
+    QString copyWordTip() const;
+    QString tapToRevealMeaning() const;
+    QString previousWord() const;
+    QString previousWordTip() const;
+    QString flipCardHint() const;
+    QString flipCardTip() const;
+    QString nextWord() const;
+    QString nextWordTip() const;
+    QString tooFewWordsForQuiz() const;
+    QString chooseMatchingWord() const;
+    QString quizAnswerRight() const;
+    QString quizAnswerWrong(const QString& word) const;
+    QString quizOption(int number, const QString& word) const;
 };

@@ -1,7 +1,6 @@
 #include "pages/account/account_panel.h"
 
-#include "theme/quelm_text_styles.h"
-#include "widgets/wrapped_label.h"
+#include "theme/quelm_label.h"
 
 #include <QLabel>
 #include <QPainter>
@@ -39,10 +38,8 @@ void AccountPanel::paintEvent(QPaintEvent* event)
 
 QLabel* accountLabel(const QString& text, int pixelSize, QFont::Weight weight, QRgb argb)
 {
-    auto* label = new WrappedLabel(text);
-    label->setFont(quelmFont(pixelSize, weight));
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, QColor::fromRgba(argb));
-    label->setPalette(palette);
+    auto* label = new QuelmLabel(text, QuelmTextStyle{.pixelSize = pixelSize, .weight = weight,
+                                                       .color = argb});
+    label->setWordWrap(true);
     return label;
 }

@@ -1,5 +1,7 @@
 #include "pages/history/history_list_model.h"
 
+#include <algorithm>
+
 void HistoryListModel::showLocal(QList<HistoryItem> items)
 {
     beginResetModel();
@@ -7,6 +9,25 @@ void HistoryListModel::showLocal(QList<HistoryItem> items)
     _local = std::move(items);
     _remote.clear();
     endResetModel();
+}
+
+void HistoryListModel::extendLocal(QList<HistoryItem> items)
+{
+    const bool continues =
+        !_cloud && items.size() >= _local.size()
+        && std::equal(_local.cbegin(), _local.cend(), items.cbegin(),
+                      [](const HistoryItem& shown, const HistoryItem& item) {
+                          return shown.id() == item.id();
+                      });
+    if (!continues) {
+        showLocal(std::move(items));
+        return;
+    }
+    if (items.size() == _local.size())
+        return;
+    beginInsertRows({}, int(_local.size()), int(items.size()) - 1);
+    _local = std::move(items);
+    endInsertRows();
 }
 
 void HistoryListModel::showCloud(QList<CloudHistoryItem> items, const QString& serverOrigin)

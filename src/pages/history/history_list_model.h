@@ -18,6 +18,9 @@ public:
     using QAbstractListModel::QAbstractListModel;
 
     void showLocal(QList<HistoryItem> items);
+    // Shows `items` after the local entries shown so far were its first ones: rows the list
+    // already has stay where they are and only the rest is added (else it starts afresh).
+    void extendLocal(QList<HistoryItem> items);
     // `serverOrigin` turns the entries' image paths into addresses.
     void showCloud(QList<CloudHistoryItem> items, const QString& serverOrigin);
 

@@ -30,6 +30,8 @@
 namespace {
 
 constexpr int headerHeight = 220;
+// More entries than the tallest window shows: they are listed before the rest is read.
+constexpr int firstScreenful = 40;
 
 } // namespace
 
@@ -127,7 +129,6 @@ void HistoryPage::_showList()
     const AppLocalizations& texts = AppLocalizations::of(*this);
     _appBar->setTitle(_model->isCloud() ? texts.cloudTranslationHistory()
                                         : texts.localTranslationHistory());
-    _setLoading(false);
     if (_model->rowCount() == 0)
         _body->showNotice(QuelmIconName::history, texts.noHistoryYet());
     else
@@ -153,6 +154,7 @@ QCoro::Task<> HistoryPage::_load()
             if (!self || generation != _loadGeneration)
                 co_return;
             _model->showCloud(std::move(page.records), _serverOrigin);
+            _setLoading(false);
             _showList();
         } else {
             co_await _showLocal(generation, query);
@@ -171,6 +173,7 @@ QCoro::Task<> HistoryPage::_load()
         if (!self || generation != _loadGeneration)
             co_return;
         _model->showLocal({});
+        _setLoading(false);
         _showList();
     }
     if (!self || generation != _loadGeneration)
@@ -181,14 +184,28 @@ QCoro::Task<> HistoryPage::_load()
 QCoro::Task<> HistoryPage::_showLocal(quint64 generation, QString query)
 {
     QPointer self = this;
-    QList<HistoryItem> items = co_await _context.database().getHistories();
+    DatabaseService& database = _context.database();
+    if (query.isEmpty()) {
+        // The newest entries are listed at once, however long the history; the rest follows.
+        QList<HistoryItem> newest = co_await database.getNewestHistories(firstScreenful);
+        if (!self || generation != _loadGeneration)
+            co_return;
+        _model->showLocal(std::move(newest));
+        _showList();
+    }
+    QList<HistoryItem> items = co_await database.getHistories();
     if (!self || generation != _loadGeneration)
         co_return;
-    // Searching a long history takes a while: it runs beside the user-interface thread.
-    QList<HistoryItem> shown = co_await QtConcurrent::run(filterLocalHistory, items, query);
-    if (!self || generation != _loadGeneration)
-        co_return;
-    _model->showLocal(std::move(shown));
+    if (query.isEmpty()) {
+        _model->extendLocal(std::move(items));
+    } else {
+        // Searching a long history takes a while: it runs beside the user-interface thread.
+        QList<HistoryItem> shown = co_await QtConcurrent::run(filterLocalHistory, items, query);
+        if (!self || generation != _loadGeneration)
+            co_return;
+        _model->showLocal(std::move(shown));
+    }
+    _setLoading(false);
     _showList();
 }
 

@@ -51,7 +51,12 @@ CreditRules CreditRules::fromJson(const Json& json)
 
 qint64 learningEssayCost(const CreditRules& rules, const QString& essay)
 {
-    const int length = std::max(countHanCharacters(essay), countAsciiLetterRuns(essay));
+    return learningEssayCostOfLength(
+        rules, std::max(countHanCharacters(essay), countAsciiLetterRuns(essay)));
+}
+
+qint64 learningEssayCostOfLength(const CreditRules& rules, qint64 length)
+{
     if (length <= 200)
         return rules.learningCostEssayShort;
     if (length <= 800)

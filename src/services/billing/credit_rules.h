@@ -29,6 +29,8 @@ struct CreditRules {
 // of ASCII letters (English words); up to 200 costs the short-essay rate, up to 800 the heavy
 // rate, up to 2000 the long-essay rate, beyond that the maximum.
 qint64 learningEssayCost(const CreditRules& rules, const QString& essay);
+// The grading cost of an essay whose length (as above) is already known.
+qint64 learningEssayCostOfLength(const CreditRules& rules, qint64 length);
 
 // What generating `wordCount` more words of a topic costs: up to 10 the light rate, up to 25
 // the heavy rate, up to 50 the medium word-list rate, beyond that the long one.

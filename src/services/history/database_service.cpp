@@ -55,6 +55,11 @@ QCoro::Task<QList<HistoryItem>> DatabaseService::getHistories()
     return _worker.run<QList<HistoryItem>>([this] { return _store.list(); });
 }
 
+QCoro::Task<QList<HistoryItem>> DatabaseService::getNewestHistories(int count)
+{
+    return _worker.run<QList<HistoryItem>>([this, count] { return _store.listNewest(count); });
+}
+
 QCoro::Task<> DatabaseService::deleteHistory(qint64 id)
 {
     return _worker.run([this, id] { _store.remove(id); });

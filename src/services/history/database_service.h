@@ -35,6 +35,8 @@ public:
     QCoro::Task<> insertHistory(HistoryItem item);
     // Every readable entry, newest first; an unreadable one is skipped.
     QCoro::Task<QList<HistoryItem>> getHistories();
+    // The `count` newest of them, in the same order.
+    QCoro::Task<QList<HistoryItem>> getNewestHistories(int count);
     QCoro::Task<> deleteHistory(qint64 id);
 
 private:

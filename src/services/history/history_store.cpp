@@ -36,6 +36,11 @@ QString uniqueConnectionName()
         QStringLiteral("History database error: %1: %2").arg(what, error.text()).toStdString());
 }
 
+// The JSON comes as its UTF-8 bytes, as it is stored, which saves two conversions of the
+// largest column.
+const QString selectHistoryRows =
+    QStringLiteral("SELECT id, imagePath, CAST(translationJson AS BLOB), createTime FROM history");
+
 } // namespace
 
 HistoryStore::HistoryStore(QString path)
@@ -100,13 +105,25 @@ void HistoryStore::insert(const HistoryItem& item)
 
 QList<HistoryItem> HistoryStore::list()
 {
+    return _listed(selectHistoryRows);
+}
+
+QList<HistoryItem> HistoryStore::listNewest(int count)
+{
+    // Only the ids go through SQLite's sorter; the rows themselves are read for those ids.
+    return _listed(selectHistoryRows
+                       + QStringLiteral(" WHERE id IN (SELECT id FROM history "
+                                        "ORDER BY createTime DESC, id DESC LIMIT ?)"),
+                   {count});
+}
+
+QList<HistoryItem> HistoryStore::_listed(const QString& sql, const QVariantList& values)
+{
     open();
     // Sorted here rather than with ORDER BY: SQLite's sorter would copy every row's whole JSON,
     // which costs more than all the rest of the listing. The order is the same: createTime
-    // descending as text, then the later id first. The JSON comes as its UTF-8 bytes, as it is
-    // stored, which saves two conversions of the largest column.
-    QSqlQuery query = _run(QStringLiteral(
-        "SELECT id, imagePath, CAST(translationJson AS BLOB), createTime FROM history"));
+    // descending as text, then the later id first.
+    QSqlQuery query = _run(sql, values);
     struct Row {
         QString createTime;
         qint64 id;

@@ -40,11 +40,15 @@ public:
     // cannot be read is left out (and logged the first time), so one damaged row never hides
     // the others.
     QList<HistoryItem> list();
+    // The `count` newest entries, in the same order.
+    QList<HistoryItem> listNewest(int count);
     // Deleting an id that is not there is no error.
     void remove(qint64 id);
 
 private:
     QSqlQuery _run(const QString& sql, const QVariantList& values = {});
+    // The readable entries `sql` selects, newest first.
+    QList<HistoryItem> _listed(const QString& sql, const QVariantList& values = {});
     void _configure();
     void _migrate();
     int _userVersion();

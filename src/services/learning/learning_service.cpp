@@ -176,10 +176,10 @@ QCoro::Task<ListeningExerciseModel> LearningService::generateListening(qint64 to
         LearningCalls::generateListening());
 }
 
-QCoro::Task<Json> LearningService::submitListeningQuiz(qint64 exerciseId, QList<QuizAnswer> answers)
+QCoro::Task<QuizMarking> LearningService::submitListeningQuiz(qint64 exerciseId, QList<QuizAnswer> answers)
 {
-    return dataObject(_client.post(ServerApi::listeningQuizSubmit(exerciseId), answersBody(answers)),
-                      LearningCalls::submitListeningQuiz());
+    return record<QuizMarking>(_client.post(ServerApi::listeningQuizSubmit(exerciseId), answersBody(answers)),
+                               LearningCalls::submitListeningQuiz());
 }
 
 QCoro::Task<ReadingArticle> LearningService::generateReading(qint64 topicId)
@@ -191,10 +191,10 @@ QCoro::Task<ReadingArticle> LearningService::generateReading(qint64 topicId)
         LearningCalls::generateReading());
 }
 
-QCoro::Task<Json> LearningService::submitReadingQuiz(qint64 articleId, QList<QuizAnswer> answers)
+QCoro::Task<QuizMarking> LearningService::submitReadingQuiz(qint64 articleId, QList<QuizAnswer> answers)
 {
-    return dataObject(_client.post(ServerApi::readingQuizSubmit(articleId), answersBody(answers)),
-                      LearningCalls::submitReadingQuiz());
+    return record<QuizMarking>(_client.post(ServerApi::readingQuizSubmit(articleId), answersBody(answers)),
+                               LearningCalls::submitReadingQuiz());
 }
 
 QCoro::Task<SpeakingSession> LearningService::startSpeaking(qint64 topicId, QString mode)

@@ -4,6 +4,7 @@
 #include "services/learning/dictionary_entry.h"
 #include "services/learning/learning_topic.h"
 #include "services/learning/practice_material.h"
+#include "services/learning/quiz_marking.h"
 #include "services/learning/speaking_session.h"
 #include "services/learning/topic_word.h"
 #include "services/learning/writing_exercise.h"
@@ -50,9 +51,9 @@ public:
     QCoro::Task<> markWordLearned(qint64 wordId);
 
     QCoro::Task<ListeningExerciseModel> generateListening(qint64 topicId);
-    QCoro::Task<Json> submitListeningQuiz(qint64 exerciseId, QList<QuizAnswer> answers);
+    QCoro::Task<QuizMarking> submitListeningQuiz(qint64 exerciseId, QList<QuizAnswer> answers);
     QCoro::Task<ReadingArticle> generateReading(qint64 topicId);
-    QCoro::Task<Json> submitReadingQuiz(qint64 articleId, QList<QuizAnswer> answers);
+    QCoro::Task<QuizMarking> submitReadingQuiz(qint64 articleId, QList<QuizAnswer> answers);
 
     QCoro::Task<SpeakingSession> startSpeaking(qint64 topicId, QString mode);
     // A recorded answer goes up as a multipart form; without one, the typed text as JSON.

@@ -18,6 +18,7 @@ struct QuizQuestion {
     QStringList options;
 
     static QuizQuestion fromJson(const Json& json);
+    friend bool operator==(const QuizQuestion&, const QuizQuestion&) = default;
 };
 
 // The server's verdict on one submitted answer.
@@ -29,6 +30,7 @@ struct QuizResult {
     std::optional<QString> explanation;
 
     static QuizResult fromJson(const Json& json);
+    friend bool operator==(const QuizResult&, const QuizResult&) = default;
 };
 
 // What the client sends for an option: its letter when it starts with "A"–"D" (either case)

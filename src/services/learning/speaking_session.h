@@ -17,6 +17,8 @@ struct SpeakingTurn {
     static SpeakingTurn fromJson(const Json& json);
 
     bool isUser() const { return role == QLatin1String("user"); }
+
+    friend bool operator==(const SpeakingTurn&, const SpeakingTurn&) = default;
 };
 
 // A speaking session as started, or as finished and scored.
@@ -33,4 +35,6 @@ struct SpeakingSession {
     QList<SpeakingTurn> turns;
 
     static SpeakingSession fromJson(const Json& json);
+
+    friend bool operator==(const SpeakingSession&, const SpeakingSession&) = default;
 };

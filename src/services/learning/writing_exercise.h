@@ -10,4 +10,6 @@ struct WritingExercise {
     std::optional<double> score;
 
     static WritingExercise fromJson(const Json& json);
+
+    friend bool operator==(const WritingExercise&, const WritingExercise&) = default;
 };

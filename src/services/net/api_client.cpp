@@ -16,6 +16,7 @@
 #include <QSettings>
 
 #include <array>
+#include <utility>
 
 namespace {
 
@@ -156,8 +157,13 @@ QCoro::Task<ApiResponse> ApiClient::_send(ApiRequest request)
 
     std::optional<TransportFailure> rejected;
     try {
-        co_return co_await _transmit(httpClient, request, accessToken);
+        ApiResponse response = co_await _transmit(httpClient, request, accessToken);
+        if (alive())
+            _noteServerAnswered(true);
+        co_return response;
     } catch (const TransportFailure& failure) {
+        if (alive())
+            _noteServerAnswered(failure.response().has_value());
         if (failure.status() != 401)
             throw;
         rejected = failure;
@@ -191,6 +197,13 @@ QCoro::Task<ApiResponse> ApiClient::_transmit(QNetworkAccessManager* network,
     if (accessToken && !accessToken->isEmpty())
         call.headers.append({"Authorization", "Bearer " + accessToken->toUtf8()});
     return sendHttp(network, std::move(call));
+}
+
+void ApiClient::_noteServerAnswered(bool answered)
+{
+    const bool wasAway = std::exchange(_serverAway, !answered);
+    if (answered && wasAway)
+        emit serverBack();
 }
 
 QCoro::Task<ApiResponse> ApiClient::_retry(ApiRequest request)

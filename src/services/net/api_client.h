@@ -58,6 +58,11 @@ public:
     void setOnSessionExpired(const QObject* owner, std::function<void()> callback);
     void resetOnSessionExpired(const QObject* owner);
 
+signals:
+    // An answer came after a request had found no server (down, unreachable, no answer in
+    // time): what could not be loaded meanwhile can be fetched now.
+    void serverBack();
+
 private:
     struct ApiRequest {
         QByteArray method;
@@ -93,6 +98,7 @@ private:
     void _blockRefreshForCoolDown();
     bool _isCredentialRequest(const ApiRequest& request) const;
     QUrl _urlFor(const QString& path, const QUrlQuery& query = {}) const;
+    void _noteServerAnswered(bool answered);
 
     static inline QPointer<ApiClient> _instance;
 
@@ -106,4 +112,5 @@ private:
     quint64 _lastRefreshId = 0;
     std::optional<QDateTime> refreshBlockedUntil;
     bool _closing = false;
+    bool _serverAway = false;
 };

@@ -130,6 +130,9 @@ QNetworkReply* startReply(QNetworkAccessManager& network, const HttpCall& call)
         request.setHeader(QNetworkRequest::ContentTypeHeader, encoded.contentType);
         bytes = std::move(encoded.bytes);
     } else {
+        // A POST without a body still says so: servers may refuse one without a length.
+        if (call.method == "POST" || call.method == "PUT" || call.method == "PATCH")
+            request.setHeader(QNetworkRequest::ContentLengthHeader, 0);
         return network.sendCustomRequest(request, call.method);
     }
     auto* body = new SendOnceBody(std::move(bytes));

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "fake_audio_engine.h"
+#include "fake_audio_recorder.h"
 #include "fake_clipboard_text.h"
 #include "fake_global_hotkeys.h"
 #include "fake_region_capture.h"
@@ -16,5 +18,7 @@ inline PlatformServices fakePlatformServices()
     services.regionCapture = std::make_unique<FakeRegionCapture>();
     services.tray = std::make_unique<FakeTrayIcon>();
     services.speech = std::make_unique<FakeTextToSpeech>();
+    services.audio = std::make_unique<FakeAudioEngine>();
+    services.recorder = std::make_unique<FakeAudioRecorder>();
     return services;
 }

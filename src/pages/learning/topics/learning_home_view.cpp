@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QScrollArea>
 #include <QStackedWidget>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace {
@@ -22,6 +23,9 @@ constexpr int pageMargin = QuelmSpacing::lg;
 constexpr int cardGap = QuelmSpacing::sm;
 constexpr int stateIconSide = 64;
 constexpr double fadedIcon = 0.5;
+// Cards built in one turn of the event loop: more than a screenful, so the first frame shows a
+// full list whatever its length; the rest follow turn by turn.
+constexpr qsizetype cardsPerTurn = 8;
 
 // A centred column: a large faded icon, a text and a button.
 QWidget* statePage(QuelmIconName icon, QLabel* text, QWidget* button)
@@ -98,17 +102,35 @@ QWidget* LearningHomeView::buildListPage()
 
 void LearningHomeView::fillList(const QList<LearningTopic>& topics)
 {
-    for (TopicCard* card : std::as_const(_cards))
-        delete card;
+    qDeleteAll(_cards);
     _cards.clear();
-    for (const LearningTopic& topic : topics) {
-        auto* card = new TopicCard(topic);
-        connect(card, &QuelmCard::tapped, this, [this, topic] { emit topicOpened(topic); });
-        connect(card, &TopicCard::deleteRequested, this,
-                [this, topic] { emit deleteRequested(topic); });
-        _cardColumn->insertWidget(_cardColumn->count() - 1, card);
-        _cards.append(card);
-    }
+    _listedTopics = topics;
+    ++_fillGeneration;
+    addPendingCards();
+}
+
+void LearningHomeView::addPendingCards()
+{
+    const qsizetype end = std::min(_cards.size() + cardsPerTurn, _listedTopics.size());
+    while (_cards.size() < end)
+        addCard(_listedTopics.at(_cards.size()));
+    if (_cards.size() == _listedTopics.size())
+        return;
+    QTimer::singleShot(0, this, [this, generation = _fillGeneration] {
+        if (generation == _fillGeneration)
+            addPendingCards();
+    });
+}
+
+void LearningHomeView::addCard(const LearningTopic& topic)
+{
+    auto* card = new TopicCard(topic);
+    connect(card, &QuelmCard::tapped, this, [this, topic] { emit topicOpened(topic); });
+    connect(card, &TopicCard::deleteRequested, this,
+            [this, topic] { emit deleteRequested(topic); });
+    card->setDeleting(_deletingId == topic.id);
+    _cardColumn->insertWidget(_cardColumn->count() - 1, card);
+    _cards.append(card);
 }
 
 void LearningHomeView::render(const LearningHomeState& state)
@@ -126,12 +148,13 @@ void LearningHomeView::render(const LearningHomeState& state)
         _pages->setCurrentWidget(_emptyPage);
         return;
     }
+    _deletingId = state.deletingId;
     if (state.topicsRevision != _shownRevision) {
         fillList(state.topics);
         _shownRevision = state.topicsRevision;
     }
     for (TopicCard* card : std::as_const(_cards))
-        card->setDeleting(state.deletingId == card->topic().id);
+        card->setDeleting(_deletingId == card->topic().id);
     _pages->setCurrentWidget(_listPage);
 }
 

@@ -29,6 +29,7 @@ public:
     explicit LearningHomeView(QWidget* parent = nullptr);
 
     void render(const LearningHomeState& state);
+    // The cards built so far: a long list is built a screenful at a time.
     const QList<TopicCard*>& cards() const { return _cards; }
     // The page that shows now: "loading", "error", "empty" or "list".
     QString shownPage() const;
@@ -45,6 +46,9 @@ private:
     QWidget* buildEmptyPage();
     QWidget* buildListPage();
     void fillList(const QList<LearningTopic>& topics);
+    // Builds the next few cards of `_listedTopics`, and asks for the rest in a later turn.
+    void addPendingCards();
+    void addCard(const LearningTopic& topic);
 
     QStackedWidget* _pages;
     QWidget* _loadingPage;
@@ -54,5 +58,9 @@ private:
     class QLabel* _errorText = nullptr;
     QVBoxLayout* _cardColumn = nullptr;
     QList<TopicCard*> _cards;
+    QList<LearningTopic> _listedTopics;
+    // Tells a later turn's cards whether the list they belong to still stands.
+    int _fillGeneration = 0;
+    std::optional<qint64> _deletingId;
     int _shownRevision = -1;
 };

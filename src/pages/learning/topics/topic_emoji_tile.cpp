@@ -18,7 +18,7 @@ TopicEmojiTile::TopicEmojiTile(const QString& emoji, int side, QWidget* parent)
     , _emoji(emoji)
 {
     setFixedSize(side, side);
-    setFont(quelmFont(side / 2, QFont::Normal));
+    setFont(quelmEmojiFont(side / 2));
 }
 
 void TopicEmojiTile::setEmoji(const QString& emoji)

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <chrono>
+#include <cstddef>
+
+namespace devserver {
+
+// How long and how much one connection may hold the server.
+struct ConnectionLimits {
+    // Before each request on a connection (the first one included).
+    std::chrono::milliseconds idleWait{5000};
+    // For all of one request to arrive, its head and its body, however slowly it trickles in.
+    std::chrono::milliseconds requestArrival{15000};
+    // For the peer to take each part of an answer.
+    std::chrono::milliseconds writeWait{15000};
+    // Screenshots are the largest bodies the client sends.
+    std::size_t largestBody = 16 * 1024 * 1024;
+    // Room for a request's head beside its body; more is a peer feeding headers without end.
+    std::size_t largestHead = 64 * 1024;
+    int requestsPerConnection = 100;
+    // Connection threads kept while quiet, and the most there may be.
+    std::size_t spareWorkers = 8;
+    std::size_t mostWorkers = 768;
+};
+
+} // namespace devserver
