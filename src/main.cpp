@@ -3,6 +3,7 @@
 #include "app/my_app.h"
 #include "app/single_instance_guard.h"
 #include "config/app_config.h"
+#include "config/command_line.h"
 #include "config/market_config.h"
 #include "core/async.h"
 #include "core/log.h"
@@ -12,7 +13,6 @@
 #include "services/auth/token_store.h"
 
 #include <QApplication>
-#include <QCommandLineParser>
 #include <QNetworkProxyFactory>
 #include <QSqlDatabase>
 
@@ -21,19 +21,22 @@
 namespace {
 
 // Development and tests may load another configuration file, validated the same way.
-QString appConfigPath(const QStringList& arguments)
+QString appConfigPath(const CommandLine& commandLine)
 {
-    QCommandLineParser parser;
-    const QCommandLineOption configOption(QStringLiteral("app-config"),
-                                          QStringLiteral("Load the app configuration from FILE."),
-                                          QStringLiteral("FILE"));
-    parser.addOption(configOption);
-    parser.parse(arguments);
-    if (parser.isSet(configOption))
-        return parser.value(configOption);
+    if (commandLine.appConfigFile)
+        return *commandLine.appConfigFile;
     const QString fromEnvironment = qEnvironmentVariable("QUELM_APP_CONFIG");
     return fromEnvironment.isEmpty() ? QString::fromLatin1(AppConfig::resourcePath)
                                      : fromEnvironment;
+}
+
+// The arguments as given, before QApplication takes out its own.
+QStringList givenArguments(int argc, char* argv[])
+{
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    return arguments;
 }
 
 bool prepareSqlite()
@@ -52,19 +55,41 @@ bool prepareSqlite()
     return true;
 }
 
+void printLine(std::FILE* stream, const QString& line)
+{
+    std::fprintf(stream, "%s\n", qPrintable(line));
+}
+
 void stopStartUp(const QString& message)
 {
-    std::fprintf(stderr, "%s\n", qPrintable(message));
+    printLine(stderr, message);
 }
 
 } // namespace
 
 int main(int argc, char* argv[])
 {
+    // --help and --version answer before anything needs a display.
+    const CommandLine given = parseCommandLine(givenArguments(argc, argv));
+    if (given.request == CommandLine::Request::showHelp) {
+        std::fputs(qPrintable(given.helpText), stdout);
+        return 0;
+    }
+    if (given.request == CommandLine::Request::showVersion) {
+        printLine(stdout, QStringLiteral("quelm " QUELM_VERSION));
+        return 0;
+    }
+
     QApplication app(argc, argv);
     QApplication::setOrganizationName(QStringLiteral("Quelm"));
     QApplication::setApplicationName(QStringLiteral("quelm"));
     QApplication::setApplicationVersion(QStringLiteral(QUELM_VERSION));
+    // Desktops match the windows to the installed desktop entry by this name (X11 also by the
+    // window class, which is the application name).
+    QApplication::setDesktopFileName(QStringLiteral(QUELM_APP_ID));
+    const CommandLine commandLine = parseCommandLine(QApplication::arguments());
+    for (const QString& message : commandLine.ignored)
+        printLine(stderr, message);
     QApplication::setQuitOnLastWindowClosed(false);
     // The API, the release feed and downloads go through the system's proxy settings (on Linux
     // the desktop's, or http_proxy / https_proxy / no_proxy).
@@ -82,7 +107,7 @@ int main(int argc, char* argv[])
     }
 
     try {
-        AppConfig::load(appConfigPath(QApplication::arguments()));
+        AppConfig::load(appConfigPath(commandLine));
     } catch (const AppConfigFormatError& error) {
         stopStartUp(QString::fromUtf8(error.what()));
         return 1;

@@ -1,11 +1,14 @@
 // Pure pieces whose faults would not show clearly through HTTP: token signing, password
-// hashing and pinyin tone marks.
+// hashing, pinyin tone marks and where an installed server finds its data.
 #include "accounts/password_hash.h"
+#include "app/server_options.h"
 #include "dictionary/pinyin.h"
 #include "tokens/base64url.h"
 #include "tokens/jwt.h"
 
 #include <gtest/gtest.h>
+
+#include <fstream>
 
 using namespace devserver;
 
@@ -73,3 +76,20 @@ INSTANTIATE_TEST_SUITE_P(Syllables, Pinyin,
                                          std::pair{"gou3", "gǒu"}, std::pair{"shui3", "shuǐ"},
                                          std::pair{"liu2", "liú"}, std::pair{"yi1 dianr3", "yīdiǎnr"},
                                          std::pair{"A quan1 r5", "Aquānr"}));
+
+TEST(InstalledData, isFoundBesideTheProgramOnlyWhenItHoldsAConfiguration)
+{
+    const auto root = std::filesystem::path(testing::TempDir()) / "quelm-installed-data";
+    std::filesystem::remove_all(root);
+    const auto program = root / "bin" / "quelm-devserver";
+    const auto dataDir =
+        (program.parent_path() / QUELM_DEVSERVER_INSTALLED_DATA).lexically_normal();
+    std::filesystem::create_directories(dataDir);
+
+    EXPECT_FALSE(installedDataDir(program)) << "an empty data folder is not an installation";
+    EXPECT_FALSE(installedDataDir({})) << "an unknown program has no installation";
+    std::ofstream(dataDir / "system_config.json") << "{}";
+    EXPECT_EQ(installedDataDir(program), dataDir);
+    EXPECT_FALSE(installedDataDir(root / "elsewhere" / "deeper" / "quelm-devserver"));
+    std::filesystem::remove_all(root);
+}

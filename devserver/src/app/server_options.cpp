@@ -19,9 +19,11 @@ const char* const usage = R"(Usage: quelm-devserver [options]
   --host ADDRESS           address to bind (default 127.0.0.1)
   --data-dir DIR           where the database, signing key, images and updates live
                            (default ~/.local/share/quelm-devserver)
-  --config FILE            system configuration, one object per market
+  --config FILE            system configuration, one object per market (default: the
+                           installed one, or the source tree's in a build tree)
   --market CN|US           market whose configuration is served (default CN)
-  --dict-dir DIR           folder holding cedict.tsv and frequency.tsv (made by scripts/lib/prepare-data.sh)
+  --dict-dir DIR           folder holding cedict.tsv and frequency.tsv (default: the installed
+                           one, or the one scripts/lib/prepare-data.sh fills in a build tree)
   --wordnet-dir DIR        WordNet database folder (default /usr/share/wordnet)
   --updates-dir DIR        release feed and installers (default <data dir>/updates)
   --api-prefix PATH        path every API call is served under (default /api)
@@ -51,12 +53,35 @@ std::filesystem::path defaultDataDir()
     return std::filesystem::path(home ? home : ".") / ".local/share/quelm-devserver";
 }
 
+// The running program, or nothing when the system does not say.
+std::filesystem::path runningProgram()
+{
+    std::error_code error;
+    auto program = std::filesystem::read_symlink("/proc/self/exe", error);
+    return error ? std::filesystem::path() : program;
+}
+
 } // namespace
+
+std::optional<std::filesystem::path> installedDataDir(const std::filesystem::path& program)
+{
+    if (program.empty())
+        return std::nullopt;
+    const auto dir = (program.parent_path() / QUELM_DEVSERVER_INSTALLED_DATA).lexically_normal();
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(dir / "system_config.json", error))
+        return std::nullopt;
+    return dir;
+}
 
 ParsedOptions parseServerOptions(const std::vector<std::string>& arguments)
 {
     ServerOptions options;
     options.dataDir = defaultDataDir();
+    if (const auto installed = installedDataDir(runningProgram())) {
+        options.configFile = *installed / "system_config.json";
+        options.dictDir = *installed / "dict";
+    }
     using Setter = std::function<void(const std::string&)>;
     const std::map<std::string, Setter> valued{
         {"--port", [&](const std::string& v) { options.port = static_cast<int>(wholeNumber(v, "--port", 0, 65535)); }},

@@ -37,4 +37,9 @@ struct ParsedOptions {
 
 ParsedOptions parseServerOptions(const std::vector<std::string>& arguments);
 
+// The data folder an installed server reads its configuration and dictionary from:
+// QUELM_DEVSERVER_INSTALLED_DATA beside `program`, when it holds a configuration. A server run
+// from its build tree has none and keeps the defaults of the build.
+std::optional<std::filesystem::path> installedDataDir(const std::filesystem::path& program);
+
 } // namespace devserver
