@@ -77,12 +77,32 @@ TEST_F(Accounts, refreshTokensRotateAndAReusedOneEndsTheSession)
     const std::string nextRefresh = renewed.body["data"]["refresh_token"];
     EXPECT_NE(nextRefresh, refresh);
     EXPECT_EQ(server->get(api("/user/profile"), renewed.body["data"]["token"]).status, 200);
+    const Answer renewedAgain = server->post(api("/auth/refresh"), {{"refresh_token", nextRefresh}});
+    ASSERT_EQ(renewedAgain.status, 200) << renewedAgain.raw;
 
-    // The first token was used: showing it again is refused and also kills its successor.
+    // The first token's replacement was used: showing it again is theft, which ends every session.
     EXPECT_EQ(server->post(api("/auth/refresh"), {{"refresh_token", refresh}}).status, 401);
-    EXPECT_EQ(server->post(api("/auth/refresh"), {{"refresh_token", nextRefresh}}).status, 401);
+    const std::string newest = renewedAgain.body["data"]["refresh_token"];
+    EXPECT_EQ(server->post(api("/auth/refresh"), {{"refresh_token", newest}}).status, 401);
     for (const Json& unknown : {Json{{"refresh_token", "made-up"}}, Json::object(), Json{{"refresh_token", 5}}})
         EXPECT_GE(server->post(api("/auth/refresh"), unknown).status, 400) << unknown.dump();
+}
+
+TEST_F(Accounts, aRenewalWhoseAnswerWasLostCanBeRepeated)
+{
+    const auto [access, refresh] = server->registerUser("lost@example.com");
+    const Answer lost = server->post(api("/auth/refresh"), {{"refresh_token", refresh}});
+    ASSERT_EQ(lost.status, 200) << lost.raw;
+
+    const Answer retried = server->post(api("/auth/refresh"), {{"refresh_token", refresh}});
+    ASSERT_EQ(retried.status, 200) << retried.raw;
+    const std::string kept = retried.body["data"]["refresh_token"];
+    EXPECT_NE(kept, lost.body["data"]["refresh_token"].get<std::string>());
+    EXPECT_EQ(server->post(api("/auth/refresh"), {{"refresh_token", lost.body["data"]["refresh_token"]}}).status, 401)
+        << "the pair that never arrived is retired";
+
+    // That refusal counts as theft too, so the client that kept the retry's pair is cut off as well.
+    EXPECT_EQ(server->post(api("/auth/refresh"), {{"refresh_token", kept}}).status, 401);
 }
 
 TEST_F(Accounts, accessTokensAreRefusedWhenMissingForgedOrExpired)
@@ -100,15 +120,18 @@ TEST_F(Accounts, accessTokensAreRefusedWhenMissingForgedOrExpired)
     EXPECT_EQ(server->get(api("/auth/credit/info"), renewed.body["data"]["token"]).status, 200);
 }
 
-TEST_F(Accounts, shortLivedAccessTokensCarryTheirExpiry)
+TEST_F(Accounts, shortLivedTokensExpireAndBoundTheRetryOfARenewal)
 {
     ServerOptions options = TestServer::defaultOptions();
     options.accessTokenSeconds = 5;
     TestServer shortLived(options);
     const auto [access, refresh] = shortLived.registerUser("short@example.com");
     EXPECT_EQ(shortLived.get(api("/user/profile"), access).status, 200);
+    ASSERT_EQ(shortLived.post(api("/auth/refresh"), {{"refresh_token", refresh}}).status, 200);
     std::this_thread::sleep_for(std::chrono::seconds(6));
     EXPECT_EQ(shortLived.get(api("/user/profile"), access).status, 401);
+    EXPECT_EQ(shortLived.post(api("/auth/refresh"), {{"refresh_token", refresh}}).status, 401)
+        << "a used token is no longer a retry once an access token's lifetime has passed";
 }
 
 TEST_F(Accounts, passwordResetGoesThroughTheOutboxAndEndsOldSessions)

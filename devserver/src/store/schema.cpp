@@ -200,6 +200,9 @@ CREATE TABLE speaking_turns (
 );
 CREATE INDEX speaking_turns_session ON speaking_turns(session_id, id);
 )sql",
+    R"sql(
+ALTER TABLE refresh_tokens ADD COLUMN replaced_by INTEGER REFERENCES refresh_tokens(id);
+)sql",
 };
 
 int schemaVersion(Database& db)

@@ -62,26 +62,44 @@ std::optional<TokenPair> SessionTokens::renew(std::string_view refreshToken) con
     if (refreshToken.empty())
         return std::nullopt;
     return _db.transaction([&](Database& tx) -> std::optional<TokenPair> {
-        auto query = tx.prepare(
-            "SELECT id, user_id, expires_at, used_at, revoked FROM refresh_tokens WHERE token_hash = ?");
+        auto query = tx.prepare("SELECT id, user_id, expires_at, used_at, revoked, replaced_by "
+                                "FROM refresh_tokens WHERE token_hash = ?");
         query.bindAll(sha256Hex(refreshToken));
         if (!query.step())
             return std::nullopt;
         const std::int64_t id = query.int64(0);
         const std::int64_t userId = query.int64(1);
+        const std::int64_t expiresAt = query.int64(2);
+        const std::optional<std::int64_t> usedAt = query.optionalInt64(3);
+        const bool revoked = query.int64(4) != 0;
+        const std::optional<std::int64_t> successor = query.optionalInt64(5);
         const std::int64_t now = unixNow();
-        if (query.optionalInt64(3) || query.int64(4) != 0) {
+        if (usedAt && _isRetryOfLostRenewal(tx, *usedAt, successor, now)) {
+            tx.prepare("UPDATE refresh_tokens SET revoked = 1 WHERE id = ?").bindAll(*successor).run();
+        } else if (usedAt || revoked) {
             // A refresh token seen twice has leaked somewhere: end every session of the user.
             revokeRefreshTokens(tx, userId);
             return std::nullopt;
-        }
-        if (query.int64(2) <= now)
+        } else if (expiresAt <= now) {
             return std::nullopt;
-        tx.prepare("UPDATE refresh_tokens SET used_at = ?, revoked = 1 WHERE id = ?")
-            .bindAll(now, id)
+        }
+        TokenPair pair = issue(tx, userId);
+        tx.prepare("UPDATE refresh_tokens SET used_at = ?, revoked = 1, replaced_by = ? WHERE id = ?")
+            .bindAll(usedAt.value_or(now), tx.lastInsertId(), id)
             .run();
-        return issue(tx, userId);
+        return pair;
     });
+}
+
+bool SessionTokens::_isRetryOfLostRenewal(Database& tx, std::int64_t usedAt,
+                                          std::optional<std::int64_t> successor,
+                                          std::int64_t now) const
+{
+    if (!successor || now - usedAt > _accessLifetime)
+        return false;
+    auto query = tx.prepare("SELECT used_at, revoked FROM refresh_tokens WHERE id = ?");
+    query.bindAll(*successor);
+    return query.step() && !query.optionalInt64(0) && query.int64(1) == 0;
 }
 
 void SessionTokens::revokeRefreshTokens(Database& tx, std::int64_t userId) const
