@@ -3,6 +3,7 @@
 # private D-Bus session with an unlocked keyring, and a PulseAudio server with null devices.
 #   scripts/lib/desktop-session.sh COMMAND [ARG...]
 # With KEEP_DISPLAY=1 and a $DISPLAY already set, the existing display is used instead.
+# QUELM_SCREEN sets the virtual screen's size and depth (1280x1024x24 by default).
 set -euo pipefail
 
 if [[ -z "${QUELM_IN_DBUS_SESSION:-}" ]]; then
@@ -23,7 +24,7 @@ trap cleanup EXIT
 if [[ "${KEEP_DISPLAY:-0}" != 1 || -z "${DISPLAY:-}" ]]; then
   # Pick a free display number; Xvfb writes the one it took to the given descriptor.
   exec 3> "$session_dir/display"
-  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp >"$session_dir/xvfb.log" 2>&1 &
+  Xvfb -displayfd 3 -screen 0 "${QUELM_SCREEN:-1280x1024x24}" -nolisten tcp >"$session_dir/xvfb.log" 2>&1 &
   pids+=($!)
   exec 3>&-
   for _ in $(seq 100); do

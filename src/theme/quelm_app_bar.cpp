@@ -4,6 +4,7 @@
 #include "navigation/navigator.h"
 #include "theme/quelm_icon_button.h"
 #include "theme/quelm_icons.h"
+#include "theme/quelm_key_activation.h"
 #include "theme/quelm_palette.h"
 #include "theme/quelm_text_styles.h"
 
@@ -82,6 +83,9 @@ void QuelmAppBar::showEvent(QShowEvent* event)
             if (QWidget* page = navigator ? navigator->routeHolding(this) : nullptr)
                 navigator->close(page);
         });
+        quelmPressOnEscape(_back);
+        // Made after the page's controls, it would come last to Tab; it leads, as it is drawn.
+        QWidget::setTabOrder(previousInFocusChain(), _back);
         _back->show();
     }
     placeChildren();

@@ -1,10 +1,11 @@
 #include "theme/quelm_button.h"
 
 #include "theme/quelm_icons.h"
+#include "theme/quelm_key_activation.h"
 #include "theme/quelm_ripple.h"
 #include "theme/quelm_shadow_layer.h"
 
-#include <QFocusEvent>
+#include <QEvent>
 #include <QFontMetrics>
 #include <QLinearGradient>
 #include <QPainter>
@@ -29,6 +30,7 @@ QuelmButton::QuelmButton(const QString& text, const QuelmButtonStyle& style, QWi
     setIconSize(QSize(style.iconSize, style.iconSize));
     setCursor(Qt::PointingHandCursor);
     setAttribute(Qt::WA_Hover);
+    quelmMakeKeyboardButton(this, style.radius);
     setButtonHeight(style.height);
     setExpand(false);
     if (!style.shadows.isEmpty()) {
@@ -93,10 +95,10 @@ void QuelmButton::paintEvent(QPaintEvent*)
 
     if (isEnabled()) {
         QColor state = quelmColor(_style.overlay);
-        const qreal strength = _keyboardFocus ? 0.5 : underMouse() ? 0.33 : 0.0;
-        state.setAlphaF(state.alphaF() * strength);
-        if (strength > 0)
+        if (underMouse()) {
+            state.setAlphaF(state.alphaF() * 0.33);
             painter.fillPath(shape, state);
+        }
         _ripple->paint(painter, shape, quelmColor(_style.overlay));
     }
     if (_busy)
@@ -174,17 +176,4 @@ void QuelmButton::changeEvent(QEvent* event)
 void QuelmButton::updateShadow()
 {
     _shadow->setShadows(isEnabled() ? _style.shadows : QuelmShadowList{});
-}
-
-void QuelmButton::focusInEvent(QFocusEvent* event)
-{
-    _keyboardFocus =
-        event->reason() == Qt::TabFocusReason || event->reason() == Qt::BacktabFocusReason;
-    QAbstractButton::focusInEvent(event);
-}
-
-void QuelmButton::focusOutEvent(QFocusEvent* event)
-{
-    _keyboardFocus = false;
-    QAbstractButton::focusOutEvent(event);
 }

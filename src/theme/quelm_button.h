@@ -9,8 +9,9 @@ class QVariantAnimation;
 class QuelmRipple;
 class QuelmShadowLayer;
 
-// The app's one button: a fixed height, a rounded shape with hover, focus and ripple overlays,
-// and one centred row of icon, gap and label, painted in the colours of its style.
+// The app's one button: a fixed height, a rounded shape with hover and ripple overlays and the
+// theme's focus ring, reached with Tab and pressed with Space or Enter, and one centred row of
+// icon, gap and label, painted in the colours of its style.
 class QuelmButton : public QAbstractButton {
     Q_OBJECT
 
@@ -34,8 +35,6 @@ public:
 protected:
     void paintEvent(QPaintEvent* event) override;
     void changeEvent(QEvent* event) override;
-    void focusInEvent(QFocusEvent* event) override;
-    void focusOutEvent(QFocusEvent* event) override;
 
 private:
     void paintFill(QPainter& painter, const QPainterPath& shape) const;
@@ -51,5 +50,4 @@ private:
     QVariantAnimation* _spin = nullptr;
     bool _expand = false;
     bool _busy = false;
-    bool _keyboardFocus = false;
 };

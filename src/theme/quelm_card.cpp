@@ -1,9 +1,11 @@
 #include "theme/quelm_card.h"
 
+#include "theme/quelm_focus_ring.h"
 #include "theme/quelm_palette.h"
 #include "theme/quelm_ripple.h"
 #include "theme/quelm_shadow_layer.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
@@ -80,7 +82,18 @@ void QuelmCard::setTappable(bool tappable)
     _tappable = tappable;
     setCursor(tappable ? Qt::PointingHandCursor : Qt::ArrowCursor);
     setAttribute(Qt::WA_Hover, tappable);
+    // A tappable card is a keyboard stop like any button; the ring follows its box.
+    setFocusPolicy(tappable ? Qt::TabFocus : Qt::NoFocus);
+    if (tappable)
+        QuelmFocusRing::attach(this,
+                               [this] { return QuelmFocusOutline{QRectF(boxRect()), _radius}; });
     update();
+}
+
+void QuelmCard::activate()
+{
+    if (_tappable && isEnabled())
+        emit tapped();
 }
 
 void QuelmCard::updateMargins()
@@ -121,6 +134,18 @@ void QuelmCard::mouseReleaseEvent(QMouseEvent* event)
     _pressed = false;
     if (boxRect().contains(event->pos()))
         emit tapped();
+}
+
+void QuelmCard::keyPressEvent(QKeyEvent* event)
+{
+    const bool activates = event->key() == Qt::Key_Space || event->key() == Qt::Key_Return
+        || event->key() == Qt::Key_Enter;
+    if (!_tappable || !activates || event->isAutoRepeat()
+        || event->modifiers() & ~Qt::KeypadModifier) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    activate();
 }
 
 void QuelmCard::enterEvent(QEnterEvent*)

@@ -26,9 +26,13 @@ public:
     void setMargin(const QMargins& margin);
     void setRadius(qreal radius);
     void setBackground(const QColor& color);
-    // A tappable card emits tapped() when a press is released over its box.
+    // A tappable card emits tapped() when a press is released over its box, or when it has
+    // keyboard focus (it is a Tab stop, marked by the theme's focus ring) and Space or Enter
+    // is pressed.
     void setTappable(bool tappable);
     bool isTappable() const { return _tappable; }
+    // Emits tapped() if the card is tappable and enabled, as a tap would.
+    void activate();
 
     QRect boxRect() const { return rect() - _margin; }
     QuelmRipple& ripple() const { return *_ripple; }
@@ -40,6 +44,7 @@ protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
     void enterEvent(QEnterEvent* event) override;
     void leaveEvent(QEvent* event) override;
 

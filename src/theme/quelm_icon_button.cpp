@@ -1,9 +1,11 @@
 #include "theme/quelm_icon_button.h"
 
 #include "theme/quelm_icons.h"
+#include "theme/quelm_key_activation.h"
 #include "theme/quelm_palette.h"
 #include "theme/quelm_ripple.h"
 
+#include <QEvent>
 #include <QPainter>
 #include <QPainterPath>
 
@@ -15,11 +17,18 @@ QuelmIconButton::QuelmIconButton(const QIcon& icon, const QString& toolTip, QWid
     setIcon(icon);
     setIconSize(QSize(24, 24));
     setToolTip(toolTip);
-    setAccessibleName(toolTip);
     setFixedSize(side, side);
     setCursor(Qt::PointingHandCursor);
     setAttribute(Qt::WA_Hover);
-    setFocusPolicy(Qt::TabFocus);
+    quelmMakeKeyboardButton(this, side / 2.0);
+}
+
+bool QuelmIconButton::event(QEvent* event)
+{
+    // The icon says nothing to a screen reader: the tooltip is the button's name.
+    if (event->type() == QEvent::ToolTipChange)
+        setAccessibleName(toolTip());
+    return QAbstractButton::event(event);
 }
 
 void QuelmIconButton::setColor(const QColor& color)
@@ -35,8 +44,8 @@ void QuelmIconButton::paintEvent(QPaintEvent*)
     QPainterPath circle;
     circle.addEllipse(QRectF(rect()));
     const QColor overlay = quelmColor(_color.rgba(), 0.1);
-    if (isEnabled() && (underMouse() || hasFocus()))
-        painter.fillPath(circle, quelmColor(_color.rgba(), hasFocus() ? 0.1 : 0.06));
+    if (isEnabled() && underMouse())
+        painter.fillPath(circle, quelmColor(_color.rgba(), 0.06));
     _ripple->paint(painter, circle, overlay);
     const QRect iconRect(QPoint((width() - iconSize().width()) / 2,
                                 (height() - iconSize().height()) / 2),

@@ -6,7 +6,8 @@
 class QuelmRipple;
 
 // A round, borderless icon button (40 × 40, icon 24) as app bars and rows use them: the icon
-// is drawn in one colour, with a round hover overlay and ripple.
+// is drawn in one colour, with a round hover overlay and ripple. Its tooltip is also its name
+// for screen readers; Tab reaches it and Space or Enter presses it.
 class QuelmIconButton : public QAbstractButton {
     Q_OBJECT
 
@@ -19,6 +20,7 @@ public:
     QSize sizeHint() const override { return {side, side}; }
 
 protected:
+    bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
 private:

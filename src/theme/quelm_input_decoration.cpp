@@ -73,6 +73,9 @@ void applyCommonLook(QWidget* field, const QString& hintText, const QString& cle
     field->setAttribute(Qt::WA_Hover);
     field->installEventFilter(new InputBoxPainter(field));
     field->setProperty("placeholderText", hintText);
+    // The hint says what goes in the field; a screen reader needs that even once it is typed in.
+    if (field->accessibleName().isEmpty())
+        field->setAccessibleName(hintText);
 }
 
 } // namespace
@@ -103,4 +106,6 @@ void quelmInputDecoration(QTextEdit* field, const QString& hintText)
                         .arg(verticalPadding)
                         .arg(horizontalPadding));
     field->document()->setDocumentMargin(0);
+    // Tab moves on to the next control, as in every other field; nobody types tabs here.
+    field->setTabChangesFocus(true);
 }

@@ -1,5 +1,6 @@
 #include "theme/quelm_style.h"
 
+#include "theme/quelm_focus_ring.h"
 #include "theme/quelm_palette.h"
 
 #include <QPainter>
@@ -11,6 +12,7 @@ namespace {
 
 constexpr int radioSide = 20;
 constexpr int checkSide = 18;
+constexpr qreal focusRadius = 6;
 // Unselected indicators: 54 % of the heading colour, as in the component style.
 constexpr double unselectedOpacity = 0.54;
 
@@ -114,6 +116,11 @@ void QuelmStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* opt
     if (element == PE_PanelTipLabel) {
         // A flat dark panel without the frame.
         painter->fillRect(option->rect, option->palette.toolTipBase());
+        return;
+    }
+    if (element == PE_FrameFocusRect) {
+        // Standard controls carry the same focus ring as the theme's blocks.
+        QuelmFocusRing::paint(*painter, {QRectF(option->rect), focusRadius});
         return;
     }
     if (element != PE_IndicatorRadioButton && element != PE_IndicatorCheckBox) {

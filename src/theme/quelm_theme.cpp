@@ -1,5 +1,6 @@
 #include "theme/quelm_theme.h"
 
+#include "theme/quelm_accessibility.h"
 #include "theme/quelm_style.h"
 
 #include <QApplication>
@@ -53,6 +54,7 @@ void installQuelmTheme()
     QApplication::setStyle(new QuelmStyle);
     QApplication::setPalette(quelmPalette());
     QApplication::setFont(quelmAppFont());
+    installQuelmAccessibility();
 }
 
 void refreshLookOfExistingWindows()

@@ -1,5 +1,6 @@
 #include "theme/quelm_widget_styles.h"
 
+#include "theme/quelm_key_activation.h"
 #include "theme/quelm_palette.h"
 
 #include <QAbstractScrollArea>
@@ -31,19 +32,19 @@ QScrollBar::add-page, QScrollBar::sub-page { background: transparent; }
         .arg(css(primaryDark, 0.22), css(primaryDark, 0.38));
 }
 
+constexpr qreal textButtonRadius = 18;
+
 QString textButtonSheet(QRgb color)
 {
     using namespace QuelmPalette;
     return QStringLiteral(R"(
 QPushButton { color: %1; background: transparent; border: none; border-radius: 18px;
-    padding: 9px 16px; font-weight: 600; }
+    padding: 9px 16px; font-weight: 600; outline: none; }
 QPushButton:hover { background: %2; }
 QPushButton:pressed { background: %3; }
-QPushButton:focus { background: %4; }
-QPushButton:disabled { color: %5; }
+QPushButton:disabled { color: %4; }
 )")
-        // Focus takes 25 of 255.
-        .arg(css(color), css(color, 0.08), css(color, 0.12), css(color, 0.098),
+        .arg(css(color), css(color, 0.08), css(color, 0.12),
              css(heading, QuelmOpacity::disabledContent));
 }
 
@@ -98,11 +99,13 @@ void quelmStyleScrollBars(QAbstractScrollArea& area)
 void quelmStyleTextButton(QPushButton& button)
 {
     button.setStyleSheet(textButtonSheet(QuelmPalette::primary));
+    quelmMakeKeyboardButton(&button, textButtonRadius);
 }
 
 void quelmStyleDangerTextButton(QPushButton& button)
 {
     button.setStyleSheet(textButtonSheet(QuelmPalette::error));
+    quelmMakeKeyboardButton(&button, textButtonRadius);
 }
 
 void quelmStyleDangerMenu(QMenu& menu)

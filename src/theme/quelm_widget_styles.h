@@ -12,7 +12,8 @@ class QPushButton;
 
 // Thin scroll bars without arrows.
 void quelmStyleScrollBars(QAbstractScrollArea& area);
-// A flat text button in the primary colour, tinted on hover, press and focus.
+// A flat text button in the primary colour, tinted on hover and press, reached with Tab, marked
+// by the focus ring and pressed with Space or Enter.
 void quelmStyleTextButton(QPushButton& button);
 // The same flat text button in red, for an action that destroys something.
 void quelmStyleDangerTextButton(QPushButton& button);

@@ -1,5 +1,6 @@
 #include "widgets/list_tile.h"
 
+#include "theme/quelm_key_activation.h"
 #include "theme/quelm_palette.h"
 #include "theme/quelm_ripple.h"
 #include "theme/quelm_text_styles.h"
@@ -42,6 +43,7 @@ ListTile::ListTile(const QString& title, QWidget* parent)
     , _ripple(new QuelmRipple(this))
 {
     setCursor(Qt::PointingHandCursor);
+    quelmMakeKeyboardButton(this, 0);
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Minimum);
     _title->setText(title);
     _subtitle->hide();

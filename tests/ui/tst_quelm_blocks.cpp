@@ -2,6 +2,8 @@
 #include "theme/quelm_card.h"
 #include "theme/quelm_cross_fade.h"
 #include "theme/quelm_icons.h"
+#include "theme/quelm_navigation_bar.h"
+#include "theme/quelm_palette.h"
 #include "theme/quelm_primary_button.h"
 #include "theme/quelm_ripple.h"
 #include "theme/quelm_shadow_cache.h"
@@ -10,6 +12,7 @@
 #include "theme/quelm_snack_bar.h"
 #include "theme/quelm_theme.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QLabel>
 #include <QPainter>
@@ -339,6 +342,111 @@ private slots:
         QVERIFY(card->ripple().isActive());
         card->ripple().fadeAnimation().setCurrentTime(QuelmRipple::fadeMs);
         QVERIFY(!card->ripple().isActive());
+    }
+
+    // A tappable card is a Tab stop: its box gets the focus ring, Space and Enter tap it, and a
+    // screen reader hears a button named by its labels that it can press. A plain card is none
+    // of that.
+    void tappableCardWorksFromTheKeyboardAndReadsAsAButton()
+    {
+        auto* content = new QWidget;
+        auto* column = new QVBoxLayout(content);
+        column->addWidget(new QLabel(QStringLiteral("截图翻译")));
+        column->addWidget(new QLabel(QStringLiteral("按快捷键开始")));
+        auto* card = new QuelmCard(content);
+        card->setMargin(QMargins(10, 10, 10, 10));
+        Host host(card);
+        QVERIFY(QTest::qWaitForWindowExposed(&host.window));
+        QAccessibleInterface* read = QAccessible::queryAccessibleInterface(card);
+        QCOMPARE(card->focusPolicy(), Qt::NoFocus);
+        QCOMPARE(read->role(), QAccessible::Grouping);
+
+        card->setTappable(true);
+        QSignalSpy taps(card, &QuelmCard::tapped);
+        QCOMPARE(read->role(), QAccessible::Button);
+        QCOMPARE(read->text(QAccessible::Name), QStringLiteral("截图翻译, 按快捷键开始"));
+        read->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        QCOMPARE(taps.count(), 1);
+
+        const auto ringAt = [card](const QPoint& at) {
+            return card->grab().toImage().pixelColor(at * card->devicePixelRatioF());
+        };
+        const QPoint boxEdge(card->width() / 2, 11);
+        const QColor unfocused = ringAt(boxEdge);
+        card->setFocus(Qt::TabFocusReason);
+        QTRY_COMPARE(ringAt(boxEdge), quelmColor(QuelmPalette::primary));
+        QTest::keyClick(card, Qt::Key_Space);
+        QTest::keyClick(card, Qt::Key_Return);
+        QCOMPARE(taps.count(), 3);
+        card->clearFocus();
+        QTRY_COMPARE(ringAt(boxEdge), unfocused);
+    }
+
+    // The ring marks focus that came from the keyboard, never a click.
+    void focusRingMarksKeyboardFocusOnly()
+    {
+        auto* button = new QuelmPrimaryButton(QStringLiteral("登录"));
+        Host host(button);
+        QVERIFY(QTest::qWaitForWindowExposed(&host.window));
+        QCOMPARE(button->focusPolicy(), Qt::TabFocus);
+        const auto edge = [button] {
+            return button->grab().toImage().pixelColor(
+                QPoint(button->width() / 2, 0) * button->devicePixelRatioF());
+        };
+        const QColor plain = edge();
+        button->setFocus(Qt::MouseFocusReason);
+        QTest::qWait(20);
+        QCOMPARE(edge(), plain);
+        button->clearFocus();
+        button->setFocus(Qt::BacktabFocusReason);
+        QTRY_COMPARE(edge(), quelmColor(QuelmPalette::primary));
+        QSignalSpy clicks(button, &QAbstractButton::clicked);
+        QTest::keyClick(button, Qt::Key_Enter, Qt::KeypadModifier);
+        QTRY_COMPARE(clicks.count(), 1);
+    }
+
+    // From the keyboard the bar is one stop: arrows move a ring between destinations, Space or
+    // Enter chooses, and Ctrl+number chooses from anywhere. A screen reader sees a tab list.
+    void navigationBarWorksFromTheKeyboardAndReadsAsTabs()
+    {
+        auto* bar = new QuelmNavigationBar;
+        bar->addDestination(quelmIcon(QuelmIconName::translate), QStringLiteral("翻译"));
+        bar->addDestination(quelmIcon(QuelmIconName::school), QStringLiteral("学习"));
+        Host host(bar);
+        host.window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&host.window));
+        QSignalSpy chosen(bar, &QuelmNavigationBar::destinationSelected);
+
+        bar->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(bar, Qt::Key_Right);
+        QCOMPARE(bar->focusedIndex(), 1);
+        QTest::keyClick(bar, Qt::Key_Right);
+        QCOMPARE(bar->focusedIndex(), 1);
+        QTest::keyClick(bar, Qt::Key_Space);
+        QTest::keyClick(bar, Qt::Key_Left);
+        QTest::keyClick(bar, Qt::Key_Return);
+        QTest::keyClick(&host.window, Qt::Key_2, Qt::ControlModifier);
+        QCOMPARE(chosen.count(), 3);
+        QCOMPARE(chosen.at(0).at(0).toInt(), 1);
+        QCOMPARE(chosen.at(1).at(0).toInt(), 0);
+        QCOMPARE(chosen.at(2).at(0).toInt(), 1);
+        QVERIFY2(bar->toolTip(1).contains(QKeySequence(Qt::CTRL | Qt::Key_2)
+                                              .toString(QKeySequence::NativeText)),
+                 qPrintable(bar->toolTip(1)));
+
+        QAccessibleInterface* read = QAccessible::queryAccessibleInterface(bar);
+        QCOMPARE(read->role(), QAccessible::PageTabList);
+        QVERIFY(!read->text(QAccessible::Name).isEmpty());
+        QCOMPARE(read->childCount(), 2);
+        QAccessibleInterface* learn = read->child(1);
+        QCOMPARE(learn->role(), QAccessible::PageTab);
+        QCOMPARE(learn->text(QAccessible::Name), QStringLiteral("学习"));
+        QCOMPARE(read->indexOfChild(learn), 1);
+        QVERIFY(!learn->state().selected);
+        bar->setCurrentIndex(1);
+        QVERIFY(learn->state().selected);
+        learn->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        QCOMPARE(chosen.count(), 4);
     }
 
     void crossFadeShowsTheOldLookFadingIntoTheNew()

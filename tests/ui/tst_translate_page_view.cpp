@@ -14,6 +14,8 @@
 #include "widgets/phonetic_text.h"
 #include "widgets/progress_spinner.h"
 
+#include <QAccessible>
+#include <QApplication>
 #include <QImage>
 #include <QLabel>
 #include <QPointer>
@@ -502,6 +504,67 @@ private slots:
         QTest::mouseClick(drawer, Qt::LeftButton, {}, QPoint(drawer->width() - 5, 400));
         QVERIFY(!drawer->isOpen());
         QCOMPARE(entries.size(), 1);
+    }
+
+    // Ctrl+M opens the drawer with the keyboard on its first entry; Tab goes round the entries
+    // only, Escape closes it and gives the focus back.
+    void drawerWorksFromTheKeyboard()
+    {
+        Page page;
+        page.view.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&page.view));
+        TranslateDrawer* drawer = page.view.drawer();
+        QVERIFY(page.view.menuButton()->toolTip().contains(
+            QKeySequence(Qt::CTRL | Qt::Key_M).toString(QKeySequence::NativeText)));
+        page.view.menuButton()->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(page.view.menuButton(), Qt::Key_M, Qt::ControlModifier);
+        QVERIFY(drawer->isOpen());
+        drawer->slide().setCurrentTime(TranslateDrawer::slideMs);
+        QCOMPARE(QApplication::focusWidget(), drawer->item(DrawerEntry::emailSignIn));
+
+        QList<QWidget*> visited;
+        for (int step = 0; step < 12; ++step) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            visited.append(QApplication::focusWidget());
+        }
+        for (QWidget* widget : std::as_const(visited))
+            QVERIFY2(drawer->isAncestorOf(widget), widget->metaObject()->className());
+        QVERIFY(visited.contains(drawer->item(DrawerEntry::about)));
+
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        QVERIFY(!drawer->isOpen());
+        QCOMPARE(QApplication::focusWidget(), page.view.menuButton());
+    }
+
+    // A screen reader hears the status line change, and an error at once.
+    void statusChangesAreAnnounced()
+    {
+        static QList<std::pair<QObject*, QAccessible::Event>> heard;
+        heard.clear();
+        QAccessible::installUpdateHandler([](QAccessibleEvent* event) {
+            heard.append({event->object(), event->type()});
+        });
+        QAccessible::setActive(true);
+        const auto restore = qScopeGuard([] {
+            QAccessible::installUpdateHandler(nullptr);
+            QAccessible::setActive(false);
+        });
+        Page page;
+        QObject* status = page.view.statusPanel()->findChild<QLabel*>(u"statusText"_s);
+        QVERIFY(status);
+        TranslatePageViewState busy = startState();
+        busy.statusText = u"正在翻译"_s;
+        busy.statusTone = StatusTone::busy;
+        page.view.setState(busy);
+        QVERIFY(heard.contains(std::pair{status, QAccessible::NameChanged}));
+
+        heard.clear();
+        page.view.setState(withResult({}, 200, u"未识别到文字"_s));
+        QVERIFY(heard.contains(std::pair{status, QAccessible::NameChanged}));
+        const auto alerts = std::count_if(heard.cbegin(), heard.cend(), [](const auto& event) {
+            return event.second == QAccessible::Alert;
+        });
+        QCOMPARE(alerts, 1);
     }
 
     void appIconAsksForAbout()

@@ -314,6 +314,11 @@ QString LearningTexts::nextWordTip() const
 {
     return pick(u"Shortcut: →"_s, u"快捷键: →"_s);
 }
+QString LearningTexts::wordDrillKeys() const
+{
+    return pick(u"Left and Right arrows move between words, Space turns the card, Enter marks the word learned and S speaks it. In the quiz, 1 to 4 choose an answer."_s,
+                u"左右方向键切换单词，空格翻转卡片，回车标记为已掌握，S 朗读单词。测验中按 1 到 4 选择答案。"_s);
+}
 QString LearningTexts::tooFewWordsForQuiz() const
 {
     return pick(u"Too few words for a quiz"_s, u"词汇太少，无法测验"_s);

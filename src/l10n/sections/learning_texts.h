@@ -80,6 +80,7 @@ public:
     QString flipCardTip() const;
     QString nextWord() const;
     QString nextWordTip() const;
+    QString wordDrillKeys() const;
     QString tooFewWordsForQuiz() const;
     QString chooseMatchingWord() const;
     QString quizAnswerRight() const;

@@ -37,6 +37,14 @@ QString ShellTexts::back() const
 {
     return pick(u"Back"_s, u"返回"_s);
 }
+QString ShellTexts::withShortcut(const QString& name, const QString& keys) const
+{
+    return pick(name + u" ("_s + keys + u')', name + u"（"_s + keys + u"）"_s);
+}
+QString ShellTexts::mainNavigation() const
+{
+    return pick(u"Main navigation"_s, u"主导航"_s);
+}
 QString ShellTexts::showWindow() const
 {
     return pick(u"Show window"_s, u"显示窗口"_s);

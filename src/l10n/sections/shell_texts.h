@@ -15,6 +15,9 @@ public:
     QString minimisedWithoutTray() const;
     QString screenshotShortcutLabel(const QString& shortcut) const;
     QString back() const;
+    // A control's tooltip naming the keys that also work it: "Translate (Ctrl+1)".
+    QString withShortcut(const QString& name, const QString& keys) const;
+    QString mainNavigation() const;
     QString showWindow() const;
     QString exitApp() const;
 };

@@ -5,6 +5,7 @@
 #include "theme/quelm_app_bar.h"
 #include "theme/quelm_icon_button.h"
 #include "theme/quelm_icons.h"
+#include "theme/quelm_key_activation.h"
 #include "theme/quelm_palette.h"
 #include "theme/quelm_spacing.h"
 #include "theme/quelm_text_styles.h"
@@ -53,6 +54,7 @@ AccountFormPage::AccountFormPage(QWidget* parent)
                                      AppLocalizations::of(*this).back());
     back->setColor(quelmColor(QuelmPalette::inkStrong));
     connect(back, &QAbstractButton::clicked, this, &AccountFormPage::closePage);
+    quelmPressOnEscape(back);
     appBar->setLeading(back);
 
     // The column sits in the middle of the space below the bar while it fits, and scrolls

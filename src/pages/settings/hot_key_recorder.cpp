@@ -15,6 +15,13 @@ constexpr int boxHeight = 64;
 constexpr qreal boxRadius = 12;
 constexpr int textSize = 18;
 
+bool movesFocus(const QKeyEvent& key)
+{
+    const Qt::KeyboardModifiers held = key.modifiers() & ~Qt::KeypadModifier;
+    return (key.key() == Qt::Key_Tab && held == Qt::NoModifier)
+        || (key.key() == Qt::Key_Backtab && (held == Qt::ShiftModifier || held == Qt::NoModifier));
+}
+
 } // namespace
 
 HotKeyRecorder::HotKeyRecorder(const HotKey& current, QWidget* parent)
@@ -39,7 +46,10 @@ bool HotKeyRecorder::event(QEvent* event)
         event->accept();
         return true;
     case QEvent::KeyPress:
-        // Tab and Backtab would move the focus before keyPressEvent sees them.
+        // Plain Tab and Shift+Tab move on, so the keyboard is never held here: no shortcut is
+        // a plain key. Tab with another modifier is recorded before it could move the focus.
+        if (movesFocus(*static_cast<QKeyEvent*>(event)))
+            return QWidget::event(event);
         keyPressEvent(static_cast<QKeyEvent*>(event));
         return true;
     default:

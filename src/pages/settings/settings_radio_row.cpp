@@ -2,6 +2,7 @@
 
 #include "pages/account/account_panel.h"
 #include "pages/settings/settings_icon_square.h"
+#include "theme/quelm_key_activation.h"
 #include "theme/quelm_palette.h"
 #include "theme/quelm_artwork_icon.h"
 #include "theme/quelm_settings_colors.h"
@@ -62,6 +63,7 @@ SettingsRadioRow::SettingsRadioRow(const QString& value, const char* artwork, QR
     , _square(new SettingsIconSquare)
 {
     setCursor(Qt::PointingHandCursor);
+    quelmMakeKeyboardButton(this, 0);
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Minimum);
     setAccessibleName(title);
     setAccessibleDescription(subtitle);

@@ -1,6 +1,7 @@
 #include "pages/translate/app_icon_button.h"
 
 #include "l10n/app_localizations.h"
+#include "theme/quelm_key_activation.h"
 #include "theme/quelm_palette.h"
 
 #include <QImage>
@@ -19,8 +20,8 @@ AppIconButton::AppIconButton(QWidget* parent)
 {
     setFixedSize(side, side);
     setCursor(Qt::PointingHandCursor);
-    setFocusPolicy(Qt::TabFocus);
     setAttribute(Qt::WA_Hover);
+    quelmMakeKeyboardButton(this, cornerRadius);
     setToolTip(AppLocalizations::of(*this).aboutQuelm());
     setAccessibleName(toolTip());
 }
@@ -48,6 +49,6 @@ void AppIconButton::paintEvent(QPaintEvent*)
     painter.drawPixmap(rect(), _icon);
     if (isDown())
         painter.fillPath(shape, quelmColor(QuelmPalette::primaryDark, 0.16));
-    else if (underMouse() || hasFocus())
+    else if (underMouse())
         painter.fillPath(shape, quelmColor(QuelmPalette::onDark, 0.14));
 }

@@ -1,5 +1,6 @@
 #include "pages/translate/credit_badge.h"
 
+#include "theme/quelm_key_activation.h"
 #include "theme/quelm_ripple.h"
 #include "theme/quelm_shadow_layer.h"
 #include "theme/quelm_theme.h"
@@ -33,8 +34,8 @@ CreditBadge::CreditBadge(QWidget* parent)
     , _ripple(new QuelmRipple(this))
 {
     setCursor(Qt::PointingHandCursor);
-    setFocusPolicy(Qt::TabFocus);
     setAttribute(Qt::WA_Hover);
+    quelmMakeKeyboardButton(this, -1);
     new QuelmShadowLayer(this, QuelmShadows::card(), badgeHeight / 2.0);
 }
 

@@ -1,6 +1,7 @@
 #include "pages/translate/result_error_box.h"
 
 #include "l10n/app_localizations.h"
+#include "theme/quelm_announce.h"
 #include "theme/quelm_theme.h"
 
 #include <QHBoxLayout>
@@ -30,6 +31,7 @@ ResultErrorBox::ResultErrorBox(QWidget* parent)
 void ResultErrorBox::setMessage(const QString& message)
 {
     _text->setText(AppLocalizations::of(*this).resultError(message));
+    quelmAnnounce(_text, QuelmAnnouncement::urgent);
 }
 
 QString ResultErrorBox::text() const

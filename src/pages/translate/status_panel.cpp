@@ -2,6 +2,7 @@
 
 #include "pages/translate/spinning_hourglass.h"
 #include "l10n/app_localizations.h"
+#include "theme/quelm_announce.h"
 #include "theme/quelm_theme.h"
 
 #include <QLabel>
@@ -79,7 +80,13 @@ StatusPanel::StatusPanel(QWidget* parent)
 
 void StatusPanel::setStatus(const QString& text, StatusTone tone)
 {
-    _status->setText(text.isEmpty() ? AppLocalizations::of(*this).ready() : text);
+    const QString shown = text.isEmpty() ? AppLocalizations::of(*this).ready() : text;
+    // Busy, done and failed are read out as they happen: a screen reader's user does not see
+    // the line change.
+    if (shown != _status->text()) {
+        _status->setText(shown);
+        quelmAnnounce(_status);
+    }
     switch (tone) {
     case StatusTone::idle:
         _indicator->setCurrentWidget(_idleBadge);

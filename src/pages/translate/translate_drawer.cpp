@@ -1,9 +1,11 @@
 #include "pages/translate/translate_drawer.h"
 
 #include "l10n/app_localizations.h"
+#include "theme/quelm_key_activation.h"
 #include "theme/quelm_ripple.h"
 #include "theme/quelm_theme.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -45,8 +47,9 @@ DrawerItem::DrawerItem(QuelmIconName icon, const QString& label, QWidget* parent
     setText(label);
     setFont(quelmFont(15, QFont::DemiBold));
     setCursor(Qt::PointingHandCursor);
-    setFocusPolicy(Qt::TabFocus);
     setAttribute(Qt::WA_Hover);
+    setAccessibleName(label);
+    quelmMakeKeyboardButton(this, itemRadius);
 }
 
 QSize DrawerItem::sizeHint() const
@@ -60,7 +63,7 @@ void DrawerItem::paintEvent(QPaintEvent*)
     painter.setRenderHint(QPainter::Antialiasing);
     QPainterPath pill;
     pill.addRoundedRect(QRectF(rect()), itemRadius, itemRadius);
-    if (underMouse() || hasFocus())
+    if (underMouse())
         painter.fillPath(pill, quelmColor(QuelmPalette::inputFill));
     _ripple->paint(painter, pill, quelmColor(QuelmPalette::primaryDark, 0.08));
     _icon.paint(&painter, QRect(16, (height() - itemIconSide) / 2, itemIconSide, itemIconSide));
@@ -161,7 +164,12 @@ void TranslateDrawer::open()
     setGeometry(parentWidget()->rect());
     raise();
     show();
-    setFocus();
+    // The keyboard starts on the first entry and goes back where it was once the drawer closes.
+    _focusBefore = QApplication::focusWidget();
+    if (DrawerItem* first = shownItems().value(0))
+        first->setFocus(Qt::TabFocusReason);
+    else
+        setFocus();
     _slide.setDirection(QAbstractAnimation::Forward);
     _slide.start();
 }
@@ -173,6 +181,32 @@ void TranslateDrawer::close()
     _open = false;
     _slide.setDirection(QAbstractAnimation::Backward);
     _slide.start();
+    if (_focusBefore)
+        _focusBefore->setFocus(Qt::OtherFocusReason);
+}
+
+QList<DrawerItem*> TranslateDrawer::shownItems() const
+{
+    QList<DrawerItem*> shown;
+    for (DrawerItem* item : _panel->findChildren<DrawerItem*>()) {
+        if (item->isVisibleTo(_panel))
+            shown.append(item);
+    }
+    return shown;
+}
+
+bool TranslateDrawer::focusNextPrevChild(bool next)
+{
+    // While open, Tab goes round the entries and never behind the scrim.
+    const QList<DrawerItem*> items = shownItems();
+    if (!_open || items.isEmpty())
+        return QWidget::focusNextPrevChild(next);
+    const auto at = std::find(items.cbegin(), items.cend(), QApplication::focusWidget());
+    const qsizetype index = at == items.cend() ? (next ? -1 : 0) : at - items.cbegin();
+    const qsizetype count = items.size();
+    items.at(((index + (next ? 1 : -1)) % count + count) % count)
+        ->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+    return true;
 }
 
 void TranslateDrawer::place()

@@ -4,6 +4,7 @@
 
 #include <QAbstractButton>
 #include <QMap>
+#include <QPointer>
 #include <QVariantAnimation>
 #include <QWidget>
 
@@ -32,7 +33,8 @@ private:
 
 // The side drawer of the translate page, over the whole page: a dimmed scrim and a white panel
 // that slides in from the left with the app's name and its other pages. Choosing an entry
-// closes the drawer first, then reports the entry.
+// closes the drawer first, then reports the entry. While open it keeps the keyboard: Tab goes
+// round its entries and Escape closes it.
 class TranslateDrawer : public QWidget {
     Q_OBJECT
 
@@ -61,8 +63,10 @@ protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    bool focusNextPrevChild(bool next) override;
 
 private:
+    QList<DrawerItem*> shownItems() const;
     DrawerItem* _buildDrawerItem(QuelmIconName icon, DrawerEntry entry, const QString& label);
     void place();
 
@@ -70,5 +74,6 @@ private:
     QLabel* _appName;
     QMap<DrawerEntry, DrawerItem*> _items;
     QVariantAnimation _slide;
+    QPointer<QWidget> _focusBefore;
     bool _open = false;
 };

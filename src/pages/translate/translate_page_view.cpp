@@ -11,6 +11,7 @@
 #include "theme/quelm_theme.h"
 
 #include <QScrollArea>
+#include <QShortcut>
 #include <QVBoxLayout>
 
 namespace {
@@ -38,8 +39,11 @@ TranslatePageView::TranslatePageView(const QString& title, const TranslatePageVi
 {
     auto* frame = new QuelmScreenFrame(quelmAppBar(title, {_appIcon}), headerHeight);
     frame->appBar()->setLeading(_menuButton);
-    _menuButton->setToolTip(AppLocalizations::of(*this).openNavigationMenu());
-    _menuButton->setAccessibleName(_menuButton->toolTip());
+    const AppLocalizations& texts = AppLocalizations::of(*this);
+    const QKeySequence drawerKeys(Qt::CTRL | Qt::Key_M);
+    _menuButton->setToolTip(texts.withShortcut(texts.openNavigationMenu(),
+                                               drawerKeys.toString(QKeySequence::NativeText)));
+    _menuButton->setAccessibleName(texts.openNavigationMenu());
 
     auto* content = new QWidget;
     auto* column = new QVBoxLayout(content);
@@ -64,6 +68,13 @@ TranslatePageView::TranslatePageView(const QString& title, const TranslatePageVi
     _drawer = new TranslateDrawer(this);
 
     connect(_menuButton, &QAbstractButton::clicked, _drawer, &TranslateDrawer::open);
+    // The keys work while the page shows, and close the drawer again.
+    connect(new QShortcut(drawerKeys, _menuButton), &QShortcut::activated, _drawer, [this] {
+        if (_drawer->isOpen())
+            _drawer->close();
+        else
+            _drawer->open();
+    });
     connect(_appIcon, &QAbstractButton::clicked, this, &TranslatePageView::aboutRequested);
     connect(_creditBadge, &QAbstractButton::clicked, this, &TranslatePageView::profileRequested);
     connect(_guide, &GuideSection::learnRequested, this, &TranslatePageView::learnRequested);

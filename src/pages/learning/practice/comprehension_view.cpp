@@ -41,7 +41,6 @@ ComprehensionView::ComprehensionView(ComprehensionKind kind, const QString& topi
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
     _newExercise->setObjectName(QStringLiteral("newExerciseButton"));
-    _newExercise->setFocusPolicy(Qt::NoFocus);
     connect(_newExercise, &QAbstractButton::clicked, this, &ComprehensionView::newExerciseRequested);
     _appBar->setActions({_newExercise});
     layout->addWidget(_appBar);

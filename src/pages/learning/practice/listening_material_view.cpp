@@ -4,6 +4,7 @@
 #include "pages/learning/practice/practice_blocks.h"
 #include "theme/quelm_card.h"
 #include "theme/quelm_icons.h"
+#include "theme/quelm_key_activation.h"
 #include "theme/quelm_palette.h"
 #include "theme/quelm_spacing.h"
 #include "theme/quelm_text_styles.h"
@@ -32,6 +33,7 @@ public:
         setFixedSize(playSide, playSide);
         setCursor(Qt::PointingHandCursor);
         setAttribute(Qt::WA_Hover);
+        quelmMakeKeyboardButton(this, -1);
     }
 
     void setPlaying(bool playing)
@@ -39,6 +41,7 @@ public:
         _playing = playing;
         const AppLocalizations& texts = AppLocalizations::of(*this);
         setToolTip(playing ? texts.stopPassageTip() : texts.playPassageTip());
+        setAccessibleName(toolTip());
         update();
     }
     bool isPlaying() const { return _playing; }

@@ -1,6 +1,7 @@
 #include "pages/learning/practice/quiz_option_tile.h"
 
 #include "pages/learning/practice/practice_blocks.h"
+#include "theme/quelm_key_activation.h"
 #include "theme/quelm_palette.h"
 #include "theme/quelm_spacing.h"
 #include "theme/quelm_text_styles.h"
@@ -29,6 +30,7 @@ QuizOptionTile::QuizOptionTile(const QString& text, const QColor& accent, QWidge
 {
     setText(text);
     setCursor(Qt::PointingHandCursor);
+    quelmMakeKeyboardButton(this, radius);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(padding + markSide + QuelmSpacing::sm, padding, padding, padding);

@@ -1,5 +1,6 @@
 #include "pages/learning/topics/topic_choice_buttons.h"
 
+#include "theme/quelm_key_activation.h"
 #include "theme/quelm_palette.h"
 #include "theme/quelm_spacing.h"
 #include "theme/quelm_text_styles.h"
@@ -14,14 +15,14 @@ constexpr int chipPadding = QuelmSpacing::md;
 constexpr qreal tileRadius = 14;
 constexpr double disabledOpacity = 0.5;
 
-void prepare(QAbstractButton& button, const QString& text)
+void prepare(QAbstractButton& button, const QString& text, qreal ringRadius)
 {
     button.setText(text);
     button.setCheckable(true);
     button.setAutoExclusive(true);
     button.setCursor(Qt::PointingHandCursor);
-    button.setFocusPolicy(Qt::TabFocus);
     button.setAccessibleName(text);
+    quelmMakeKeyboardButton(&button, ringRadius);
 }
 
 } // namespace
@@ -29,7 +30,7 @@ void prepare(QAbstractButton& button, const QString& text)
 LevelChip::LevelChip(const QString& level, QWidget* parent)
     : QAbstractButton(parent)
 {
-    prepare(*this, level);
+    prepare(*this, level, -1);
     setFont(quelmFont(QuelmTextStyle::chipLabel));
     setFixedSize(sizeHint());
 }
@@ -61,7 +62,7 @@ void LevelChip::paintEvent(QPaintEvent*)
 EmojiTile::EmojiTile(const QString& emoji, QWidget* parent)
     : QAbstractButton(parent)
 {
-    prepare(*this, emoji);
+    prepare(*this, emoji, tileRadius);
     setFont(quelmFont(side / 2, QFont::Normal));
     setFixedSize(side, side);
 }

@@ -107,8 +107,8 @@ QWidget* FlashcardView::wordButtons()
     layout->setContentsMargins(0, 0, 0, 0);
     auto* speak = new QuelmIconButton(quelmIcon(QuelmIconName::volume), texts.speakWordTip());
     auto* copy = new QuelmIconButton(quelmIcon(QuelmIconName::clipboard), texts.copyWordTip());
-    for (QuelmIconButton* button : {speak, copy})
-        button->setFocusPolicy(Qt::NoFocus);
+    // S speaks the word; copying has no key of its own, so Tab reaches it.
+    speak->setFocusPolicy(Qt::NoFocus);
     connect(speak, &QAbstractButton::clicked, this, &FlashcardView::speakRequested);
     connect(copy, &QAbstractButton::clicked, this, &FlashcardView::copyRequested);
     layout->addStretch(1);

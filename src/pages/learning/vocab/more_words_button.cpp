@@ -7,7 +7,6 @@ MoreWordsButton::MoreWordsButton(QWidget* parent)
     : QPushButton(parent)
 {
     setObjectName(QStringLiteral("moreWordsButton"));
-    setFocusPolicy(Qt::NoFocus);
     quelmStyleTextButton(*this);
 }
 

@@ -54,7 +54,10 @@ VocabLearningPage::VocabLearningPage(AppContext& context, const LearningTopic& t
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(_view);
+    // The page takes the drill's keys itself; a screen reader names it and reads them out.
     setFocusPolicy(Qt::StrongFocus);
+    setAccessibleName(AppLocalizations::of(*this).vocabPageTitle(topic.icon, topic.name));
+    setAccessibleDescription(AppLocalizations::of(*this).wordDrillKeys());
 
     FlashcardView& cards = _view->flashcards();
     connect(&cards, &FlashcardView::flipRequested, this, &VocabLearningPage::_flipCard);

@@ -30,7 +30,6 @@ VocabLearningView::VocabLearningView(const QString& title, QWidget* parent)
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
     _modeButton->setObjectName(QStringLiteral("modeButton"));
-    _modeButton->setFocusPolicy(Qt::NoFocus);
     quelmStyleTextButton(*_modeButton);
     connect(_modeButton, &QPushButton::clicked, this, &VocabLearningView::modeSwitchRequested);
     _appBar->setActions({_modeButton});
@@ -62,7 +61,6 @@ QWidget* VocabLearningView::buildMessage(QLabel*& label, const QString& buttonTe
     auto* button = new QuelmPrimaryButton(buttonText);
     button->setObjectName(QString::fromLatin1(name));
     button->setIcon(quelmIcon(icon));
-    button->setFocusPolicy(Qt::NoFocus);
     connect(button, &QAbstractButton::clicked, this, &VocabLearningView::loadRequested);
     column->addStretch(1);
     column->addWidget(label);
