@@ -24,6 +24,8 @@ QuelmAppBar::QuelmAppBar(const QString& title, const QList<QWidget*>& actions, Q
     setFixedHeight(barHeight);
     _title->setTextFormat(Qt::PlainText);
     _title->setAlignment(Qt::AlignCenter);
+    // The whole title, which the label may show cut short; screen readers read all of it.
+    _title->setAccessibleName(title);
     _title->setFont(quelmFont(QuelmTextStyle::appBarTitle));
     QPalette palette = _title->palette();
     palette.setColor(QPalette::WindowText, quelmTextColor(QuelmTextStyle::appBarTitle));
@@ -46,13 +48,13 @@ void QuelmAppBar::setActions(const QList<QWidget*>& actions)
 
 void QuelmAppBar::setTitle(const QString& title)
 {
-    _title->setText(title);
+    _title->setAccessibleName(title);
     placeChildren();
 }
 
 QString QuelmAppBar::title() const
 {
-    return _title->text();
+    return _title->accessibleName();
 }
 
 void QuelmAppBar::setLeading(QWidget* leading)
@@ -120,7 +122,13 @@ void QuelmAppBar::placeChildren()
     }
     // The title stays centred on the bar, kept clear of whichever side is wider.
     const int inset = std::max({leadingEnd, width() - x, 16}) + 4;
-    _title->setGeometry(inset, 0, std::max(0, width() - 2 * inset), height());
+    const int titleWidth = std::max(0, width() - 2 * inset);
+    _title->setGeometry(inset, 0, titleWidth, height());
+    // A title longer than the room ends in an ellipsis, the whole of it in the tooltip.
+    const QString shown =
+        _title->fontMetrics().elidedText(title(), Qt::ElideRight, titleWidth);
+    _title->setText(shown);
+    _title->setToolTip(shown == title() ? QString() : title());
 }
 
 QuelmAppBar* quelmAppBar(const QString& title, const QList<QWidget*>& actions, QWidget* parent)

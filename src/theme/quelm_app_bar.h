@@ -7,8 +7,8 @@
 class QLabel;
 class QuelmIconButton;
 
-// A transparent, flat app bar (56 high): centred title, optional leading widget, actions at
-// the end. In a page pushed on a navigator it shows a back button that closes that page, also
+// A transparent, flat app bar (56 high): centred title (cut with an ellipsis when too long),
+// optional leading widget, actions at the end. In a page pushed on a navigator it shows a back button that closes that page, also
 // on Escape, unless the screen sets a leading widget of its own.
 class QuelmAppBar : public QWidget {
     Q_OBJECT

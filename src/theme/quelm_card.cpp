@@ -140,7 +140,8 @@ void QuelmCard::keyPressEvent(QKeyEvent* event)
 {
     const bool activates = event->key() == Qt::Key_Space || event->key() == Qt::Key_Return
         || event->key() == Qt::Key_Enter;
-    if (!_tappable || !activates || event->isAutoRepeat()
+    // Keys a focused part left unhandled, such as Enter in a field, are not the card's.
+    if (!_tappable || !activates || !hasFocus() || event->isAutoRepeat()
         || event->modifiers() & ~Qt::KeypadModifier) {
         QWidget::keyPressEvent(event);
         return;

@@ -10,6 +10,9 @@ QScrollArea* quelmScrollArea(QWidget* content)
     area->setFrameShape(QFrame::NoFrame);
     area->setWidgetResizable(true);
     area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // Tab goes from control to control and the area scrolls each into view; the area itself
+    // would be a stop that shows nothing.
+    area->setFocusPolicy(Qt::NoFocus);
     area->viewport()->setAutoFillBackground(false);
     area->setWidget(content);
     // setWidget() turns the content's background on; what is behind must show through it.

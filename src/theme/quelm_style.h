@@ -4,7 +4,7 @@
 
 // The app's style for standard widgets: Fusion underneath, with the radio buttons and check
 // boxes of the app's component style, flat dark tool tips, icons in text fields at 22 px and
-// small bullets for hidden passwords.
+// small bullets for hidden passwords. Focus frames are the theme's focus ring.
 class QuelmStyle : public QProxyStyle {
     Q_OBJECT
 

@@ -20,6 +20,8 @@ PayPalCheckoutButton::PayPalCheckoutButton(ApiClient& client, QString planKey, Q
 {
     setObjectName(QStringLiteral("checkout_") + _planKey);
     setCursor(Qt::PointingHandCursor);
+    // Enter presses it while it has focus, as Space does; the style marks the focus.
+    setAutoDefault(true);
     setMinimumHeight(44);
     // Its label's width is a wish, not a floor (see minimumSizeHint()).
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);

@@ -7,6 +7,7 @@
 #include "theme/quelm_icons.h"
 #include "theme/quelm_key_activation.h"
 #include "theme/quelm_palette.h"
+#include "theme/quelm_scroll_area.h"
 #include "theme/quelm_spacing.h"
 #include "theme/quelm_text_styles.h"
 #include "theme/quelm_widget_styles.h"
@@ -69,15 +70,8 @@ AccountFormPage::AccountFormPage(QWidget* parent)
     centring->addLayout(_column);
     centring->addStretch(1);
 
-    auto* area = new QScrollArea;
-    area->setFrameShape(QFrame::NoFrame);
-    area->setWidgetResizable(true);
-    area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    quelmStyleScrollBars(*area);
-    area->viewport()->setAutoFillBackground(false);
-    area->setWidget(content);
-    // The band behind the page shows through; setWidget() turned the fill on.
-    content->setAutoFillBackground(false);
+    // The band behind the page shows through.
+    QScrollArea* area = quelmScrollArea(content);
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);

@@ -3,6 +3,7 @@
 #include "l10n/app_localizations.h"
 #include "pages/history/history_list_model.h"
 #include "pages/history/thumbnail_cache.h"
+#include "theme/quelm_focus_ring.h"
 #include "theme/quelm_list_icons.h"
 #include "theme/quelm_theme.h"
 
@@ -101,6 +102,9 @@ void HistoryCardDelegate::paint(QPainter* painter, const QStyleOptionViewItem& o
     painter->setPen(Qt::NoPen);
     painter->setBrush(quelmColor(QuelmPalette::surface));
     painter->drawRoundedRect(QRectF(card), cardRadius, cardRadius);
+    // The row the keyboard is on while the list has focus.
+    if (option.state & QStyle::State_HasFocus)
+        QuelmFocusRing::paint(*painter, {QRectF(card), cardRadius});
 
     const QRect thumbnailArea = thumbnailRect(card);
     const std::optional<HistoryImage> image = model->imageAt(row);

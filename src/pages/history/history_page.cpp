@@ -24,6 +24,7 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QPointer>
+#include <QShortcut>
 #include <QVBoxLayout>
 #include <QtConcurrent/QtConcurrentRun>
 
@@ -74,8 +75,20 @@ HistoryPage::HistoryPage(AppContext& context, QString serverOrigin, QWidget* par
     connect(_thumbnails, &ThumbnailCache::thumbnailChanged, _list->viewport(),
             qOverload<>(&QWidget::update));
     connect(_delegate, &HistoryCardDelegate::openRequested, this, &HistoryPage::_open);
-    connect(_delegate, &HistoryCardDelegate::deleteRequested, this, [this](int row) {
+    const auto deleteRow = [this](int row) {
         fireAndForget(_delete(row), QStringLiteral("Delete history entry: "));
+    };
+    connect(_delegate, &HistoryCardDelegate::deleteRequested, this, deleteRow);
+    // From the keyboard: arrows move between entries, Enter opens one and Delete removes a
+    // local one, as the row's delete button does.
+    _list->setAccessibleName(texts.localTranslationHistory());
+    connect(_list, &QAbstractItemView::activated, this,
+            [this](const QModelIndex& index) { _open(index.row()); });
+    auto* deleteKey = new QShortcut(QKeySequence::Delete, _list, nullptr, nullptr,
+                                    Qt::WidgetShortcut);
+    connect(deleteKey, &QShortcut::activated, this, [this, deleteRow] {
+        if (_list->currentIndex().isValid() && !_model->isCloud())
+            deleteRow(_list->currentIndex().row());
     });
     _body = new ListStatusStack(_list);
 

@@ -4,6 +4,7 @@
 #include "core/log.h"
 #include "l10n/app_localizations.h"
 #include "pages/update/installer_update.h"
+#include "theme/quelm_focus_ring.h"
 #include "theme/quelm_icon_badge.h"
 #include "theme/quelm_icons.h"
 #include "theme/quelm_palette.h"
@@ -56,7 +57,7 @@ private:
 };
 
 // The notes scroll once they are taller than the box may grow.
-QWidget* notesBox(const QString& notes)
+QWidget* notesBox(const QString& notes, const QString& name)
 {
     QLabel* text = quelmLabel(notes, QuelmTextStyle::bodyMedium);
     text->setTextInteractionFlags(Qt::TextSelectableByMouse);
@@ -67,6 +68,10 @@ QWidget* notesBox(const QString& notes)
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     scroll->viewport()->setAutoFillBackground(false);
     text->setAutoFillBackground(false);
+    // The keyboard scrolls long notes once Tab is on them.
+    scroll->setFocusPolicy(Qt::TabFocus);
+    scroll->setAccessibleName(name);
+    QuelmFocusRing::attach(scroll, boxRadius);
     auto* box = new FilledBox(scroll, quelmColor(QuelmPalette::inputFill));
     box->setObjectName(QStringLiteral("updateNotes"));
     box->setMaximumHeight(notesMaxHeight);
@@ -108,7 +113,7 @@ MandatoryUpdateDialog::MandatoryUpdateDialog(Release release,
     badge->setLayout(badgeRow);
     addContent(badge);
     addContent(quelmLabel(texts.whatsNew(), QuelmTextStyle::titleMedium));
-    addContent(notesBox(release.notes));
+    addContent(notesBox(release.notes, AppLocalizations::of(*this).whatsNew()));
     addContent(warningBox(texts.updateRequiredWarning()));
 
     _quit = new QuelmSecondaryButton(texts.quit());

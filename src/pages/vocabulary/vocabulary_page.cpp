@@ -9,11 +9,11 @@
 #include "providers/user_provider.h"
 #include "services/net/failure_text.h"
 #include "theme/quelm_list_icons.h"
+#include "theme/quelm_scroll_area.h"
 #include "theme/quelm_theme.h"
 #include "widgets/list_status_stack.h"
 
 #include <QPointer>
-#include <QScrollArea>
 #include <QVBoxLayout>
 
 namespace {
@@ -36,15 +36,7 @@ VocabularyPage::VocabularyPage(AppContext& context, QWidget* parent)
     _cardColumn->setContentsMargins(16, 8, 16, 24);
     _cardColumn->setSpacing(12);
     _cardColumn->addStretch(1);
-    auto* scroll = new QScrollArea;
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setWidgetResizable(true);
-    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    scroll->viewport()->setAutoFillBackground(false);
-    scroll->setWidget(_cardHolder);
-    _cardHolder->setAutoFillBackground(false);
-    quelmStyleScrollBars(*scroll);
-    _body = new ListStatusStack(scroll);
+    _body = new ListStatusStack(quelmScrollArea(_cardHolder));
 
     auto* frame = new QuelmScreenFrame(
         quelmAppBar(AppLocalizations::of(*this).vocabularyCloud(), {_refresh}), headerHeight);

@@ -20,6 +20,7 @@ ComposerField::ComposerField(const QString& hint, QWidget* parent)
     : QPlainTextEdit(parent)
 {
     setPlaceholderText(hint);
+    setAccessibleName(hint);
     setFont(quelmFont(QuelmTextStyle::inputText));
     setFrameShape(QFrame::NoFrame);
     setTabChangesFocus(true);
