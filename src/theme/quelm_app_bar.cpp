@@ -15,6 +15,17 @@ namespace {
 constexpr int edgeGap = 8;
 constexpr int actionGap = 4;
 
+// Pages often make their content before their bar, and the back button comes last of all;
+// Tab should read the bar first, from left to right, then the page.
+void leadTabOrder(QWidget* page, const QList<QWidget*>& stops)
+{
+    QWidget* before = page->previousInFocusChain();
+    for (QWidget* stop : stops) {
+        QWidget::setTabOrder(before, stop);
+        before = stop;
+    }
+}
+
 } // namespace
 
 QuelmAppBar::QuelmAppBar(const QString& title, const QList<QWidget*>& actions, QWidget* parent)
@@ -86,10 +97,17 @@ void QuelmAppBar::showEvent(QShowEvent* event)
                 navigator->close(page);
         });
         quelmPressOnEscape(_back);
-        // Made after the page's controls, it would come last to Tab; it leads, as it is drawn.
-        QWidget::setTabOrder(previousInFocusChain(), _back);
         _back->show();
     }
+    QList<QWidget*> stops;
+    if (QWidget* leading = _leading ? _leading.data() : _back)
+        stops.append(leading);
+    for (const QPointer<QWidget>& action : std::as_const(_actions)) {
+        if (action)
+            stops.append(action);
+    }
+    QWidget* page = routePage();
+    leadTabOrder(page ? page : this, stops);
     placeChildren();
 }
 

@@ -1,7 +1,10 @@
 #include "label_fit.h"
 
+#include "theme/quelm_label.h"
+
 #include <QAbstractScrollArea>
 #include <QLabel>
+#include <QRegularExpression>
 
 namespace {
 
@@ -25,14 +28,27 @@ QString fitProblem(const QLabel* label)
         if (needed > size.height() + 1)
             return QStringLiteral("needs %1 px of height at width %2, has %3")
                 .arg(needed).arg(size.width()).arg(size.height());
+        // A plain label breaks Latin lines between words only (Chinese between any two
+        // characters): a word wider than the label runs out of it. The theme's labels break a
+        // word that does not fit.
+        if (qobject_cast<const QuelmLabel*>(label))
+            return {};
+        const int room = label->contentsRect().width();
+        static const QRegularExpression space(QStringLiteral("\\s+"));
+        for (const QString& word : label->text().split(space)) {
+            const bool breaksAnywhere = std::any_of(word.cbegin(), word.cend(), [](QChar c) {
+                return c.unicode() >= 0x2E80;
+            });
+            if (!breaksAnywhere && label->fontMetrics().horizontalAdvance(word) > room + 1)
+                return QStringLiteral("\"%1\" is wider than its %2 px").arg(word).arg(room);
+        }
         return {};
     }
     const QSize hint = label->sizeHint();
     if (hint.width() > size.width() + 1)
         return QStringLiteral("needs %1 px of width, has %2").arg(hint.width()).arg(size.width());
-    const int lineHeight = label->fontMetrics().height();
-    if (lineHeight > size.height() + 1)
-        return QStringLiteral("needs %1 px of height, has %2").arg(lineHeight).arg(size.height());
+    if (hint.height() > size.height() + 1)
+        return QStringLiteral("needs %1 px of height, has %2").arg(hint.height()).arg(size.height());
     return {};
 }
 

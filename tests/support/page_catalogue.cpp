@@ -4,9 +4,11 @@
 #include "fake_installer_downloader.h"
 #include "fake_installer_hand_off.h"
 #include "hotkeys/hotkey_prefs.h"
+#include "navigation/navigator.h"
 #include "pages/account/email_login_page.h"
 #include "pages/account/password_reset_page.h"
 #include "pages/history/history_detail_page.h"
+#include "pages/history/history_page.h"
 #include "pages/learning/topics/create_topic_page.h"
 #include "pages/learning/topics/delete_topic_dialog.h"
 #include "pages/learning/topics/learning_home_page.h"
@@ -25,6 +27,7 @@
 #include "widgets/sign_in_prompt_dialog.h"
 #include "widgets/support_ticket_dialog.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 
 #include <functional>
@@ -74,7 +77,8 @@ const std::vector<std::pair<QString, Build>>& catalogue()
         {u"plans"_s, [](AppContext& c) { return Routes::plans(c); }},
         {u"credit-ledger"_s, [](AppContext& c) { return Routes::creditLedger(c); }},
         {u"dictionary"_s, [](AppContext& c) { return Routes::dictionary(c); }},
-        {u"history"_s, [](AppContext& c) { return Routes::history(c); }},
+        // Images come from an origin where nobody answers.
+        {u"history"_s, [](AppContext& c) { return new HistoryPage(c, u"http://127.0.0.1:9"_s); }},
         {u"history-detail"_s,
          [](AppContext& c) {
              const QString stored =
@@ -214,6 +218,12 @@ QWidget* build(const QString& name, ScriptedAppContext& app)
             return make(app.context);
     }
     return nullptr;
+}
+
+void closeAll(ScriptedAppContext& app)
+{
+    app.window.navigator().clear();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 } // namespace PageCatalogue

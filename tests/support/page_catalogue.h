@@ -14,5 +14,8 @@ QStringList names();
 void answerSamples(ScriptedAppContext& app);
 // Builds the page or dialog `name`; nullptr for an unknown name.
 QWidget* build(const QString& name, ScriptedAppContext& app);
+// Closes every page and dialog of `app`'s window: pages ask their context for things as they
+// go, so they must be gone before it is.
+void closeAll(ScriptedAppContext& app);
 
 } // namespace PageCatalogue

@@ -10,7 +10,9 @@
 #include <QAbstractItemView>
 #include <QAccessible>
 #include <QApplication>
+#include <QAbstractScrollArea>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDialog>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -63,6 +65,29 @@ QList<QWidget*> tabStops(QWidget* window)
             stops.append(widget);
     }
     return stops;
+}
+
+// Of a group of buttons where one excludes the others, Tab reaches one and the arrow keys the
+// rest, as with radio buttons: the group stands for all of them.
+const QObject* groupOf(const QWidget* widget)
+{
+    const auto* button = qobject_cast<const QAbstractButton*>(widget);
+    return button && button->autoExclusive() ? button->parent() : nullptr;
+}
+
+QList<QWidget*> notReached(const QList<QWidget*>& expected, const QList<QWidget*>& reached)
+{
+    QSet<const QObject*> reachedGroups;
+    for (const QWidget* widget : reached) {
+        if (const QObject* group = groupOf(widget))
+            reachedGroups.insert(group);
+    }
+    QList<QWidget*> missed;
+    for (QWidget* widget : expected) {
+        if (!reached.contains(widget) && !reachedGroups.contains(groupOf(widget)))
+            missed.append(widget);
+    }
+    return missed;
 }
 
 void pressTab(QWidget* window, bool forward)
@@ -129,13 +154,15 @@ QByteArray activationSignal(QWidget* widget)
     return {};
 }
 
-// Fields take typing, the shortcut recorder records keys and the word drill page takes its own
-// keys: none of them is pressed like a button.
+// Fields take typing, the shortcut recorder records keys, a scrolling box scrolls and the word
+// drill page takes its own keys: none of them is pressed like a button.
 bool takesKeysItself(QWidget* widget)
 {
     return qobject_cast<QLineEdit*>(widget) || qobject_cast<QTextEdit*>(widget)
         || qobject_cast<QPlainTextEdit*>(widget) || widget->inherits("HotKeyRecorder")
-        || widget->inherits("VocabLearningPage");
+        || widget->inherits("VocabLearningPage")
+        || (qobject_cast<QAbstractScrollArea*>(widget)
+            && !qobject_cast<QAbstractItemView*>(widget));
 }
 
 // Space and Enter both work a control, except where convention gives one of them another job:
@@ -194,6 +221,7 @@ private slots:
     {
         QFETCH(QString, page);
         ScriptedAppContext app;
+        const auto close = qScopeGuard([&app] { PageCatalogue::closeAll(app); });
         QWidget* shown = openSettled(app, page);
         QVERIFY(shown);
         QWidget* window = shown->window();
@@ -202,11 +230,7 @@ private slots:
         QVERIFY2(!expected.isEmpty(), "nothing on the page takes the keyboard");
         const int limit = 4 * static_cast<int>(expected.size()) + 8;
         const QList<QWidget*> forward = walk(window, limit, true);
-        QList<QWidget*> missed;
-        for (QWidget* widget : expected) {
-            if (!forward.contains(widget))
-                missed.append(widget);
-        }
+        const QList<QWidget*> missed = notReached(expected, forward);
         QVERIFY2(missed.isEmpty(),
                  qPrintable(QStringLiteral("Tab never reaches: ") + describe(missed)));
 
@@ -239,6 +263,14 @@ private slots:
         for (QWidget* widget : forward) {
             if (takesKeysItself(widget))
                 continue;
+            // Space opens a drop-down's list.
+            if (auto* combo = qobject_cast<QComboBox*>(widget)) {
+                combo->setFocus(Qt::TabFocusReason);
+                QTest::keyClick(combo, Qt::Key_Space);
+                QTRY_VERIFY2(combo->view()->isVisible(), qPrintable(describe(combo)));
+                combo->hidePopup();
+                continue;
+            }
             const QByteArray signal = activationSignal(widget);
             QVERIFY2(!signal.isEmpty(),
                      qPrintable(QStringLiteral("no way to activate ") + describe(widget)));
@@ -264,6 +296,7 @@ private slots:
     {
         QFETCH(QString, page);
         ScriptedAppContext app;
+        const auto close = qScopeGuard([&app] { PageCatalogue::closeAll(app); });
         QPointer<QWidget> shown = openSettled(app, page);
         QVERIFY(shown);
         const QString back = AppLocalizations::of(*shown).back();

@@ -43,6 +43,7 @@ private slots:
         const auto restore = qScopeGuard([&] { QApplication::setFont(standard); });
 
         ScriptedAppContext app;
+        const auto close = qScopeGuard([&app] { PageCatalogue::closeAll(app); });
         app.window.setLocale(QLocale(MarketConfig::locale()));
         PageCatalogue::answerSamples(app);
         QWidget* shown = PageCatalogue::build(page, app);

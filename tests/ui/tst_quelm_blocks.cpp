@@ -409,6 +409,8 @@ private slots:
     // Enter chooses, and Ctrl+number chooses from anywhere. A screen reader sees a tab list.
     void navigationBarWorksFromTheKeyboardAndReadsAsTabs()
     {
+        // Its tooltips come from the catalogue.
+        QLocale::setDefault(QLocale(QStringLiteral("zh")));
         auto* bar = new QuelmNavigationBar;
         bar->addDestination(quelmIcon(QuelmIconName::translate), QStringLiteral("翻译"));
         bar->addDestination(quelmIcon(QuelmIconName::school), QStringLiteral("学习"));

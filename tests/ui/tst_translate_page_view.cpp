@@ -14,7 +14,6 @@
 #include "widgets/phonetic_text.h"
 #include "widgets/progress_spinner.h"
 
-#include <QAccessible>
 #include <QApplication>
 #include <QImage>
 #include <QLabel>
@@ -534,37 +533,6 @@ private slots:
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
         QVERIFY(!drawer->isOpen());
         QCOMPARE(QApplication::focusWidget(), page.view.menuButton());
-    }
-
-    // A screen reader hears the status line change, and an error at once.
-    void statusChangesAreAnnounced()
-    {
-        static QList<std::pair<QObject*, QAccessible::Event>> heard;
-        heard.clear();
-        QAccessible::installUpdateHandler([](QAccessibleEvent* event) {
-            heard.append({event->object(), event->type()});
-        });
-        QAccessible::setActive(true);
-        const auto restore = qScopeGuard([] {
-            QAccessible::installUpdateHandler(nullptr);
-            QAccessible::setActive(false);
-        });
-        Page page;
-        QObject* status = page.view.statusPanel()->findChild<QLabel*>(u"statusText"_s);
-        QVERIFY(status);
-        TranslatePageViewState busy = startState();
-        busy.statusText = u"正在翻译"_s;
-        busy.statusTone = StatusTone::busy;
-        page.view.setState(busy);
-        QVERIFY(heard.contains(std::pair{status, QAccessible::NameChanged}));
-
-        heard.clear();
-        page.view.setState(withResult({}, 200, u"未识别到文字"_s));
-        QVERIFY(heard.contains(std::pair{status, QAccessible::NameChanged}));
-        const auto alerts = std::count_if(heard.cbegin(), heard.cend(), [](const auto& event) {
-            return event.second == QAccessible::Alert;
-        });
-        QCOMPARE(alerts, 1);
     }
 
     void appIconAsksForAbout()

@@ -194,6 +194,7 @@ void DictionaryPage::_render()
     const AppLocalizations& texts = AppLocalizations::of(*this);
     _query->setPlaceholderText(_direction == QStringLiteral("cn2en") ? texts.dictionaryChineseHint()
                                                                     : texts.dictionaryHint());
+    _query->setAccessibleName(_query->placeholderText());
     _clear->setVisible(!_query->text().isEmpty());
     _lookUp->setBusy(_loading);
     if (_error) {

@@ -47,7 +47,7 @@ HistoryPage::HistoryPage(AppContext& context, QString serverOrigin, QWidget* par
     , _list(new QListView)
 {
     const AppLocalizations& texts = AppLocalizations::of(*this);
-    auto* refresh = new QuelmIconButton(quelmListIcon(QuelmListIcon::refresh), QString());
+    auto* refresh = new QuelmIconButton(quelmListIcon(QuelmListIcon::refresh), texts.refresh());
     refresh->setObjectName(QStringLiteral("refreshButton"));
     connect(refresh, &QAbstractButton::clicked, this, &HistoryPage::reload);
     _appBar = quelmAppBar(texts.localTranslationHistory(), {refresh});

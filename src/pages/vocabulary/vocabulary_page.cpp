@@ -14,6 +14,7 @@
 #include "widgets/list_status_stack.h"
 
 #include <QPointer>
+#include <QScrollArea>
 #include <QVBoxLayout>
 
 namespace {
@@ -26,7 +27,8 @@ VocabularyPage::VocabularyPage(AppContext& context, QWidget* parent)
     : QWidget(parent)
     , _context(context)
     , _service(context.apiClient())
-    , _refresh(new QuelmIconButton(quelmListIcon(QuelmListIcon::refresh), QString()))
+    , _refresh(new QuelmIconButton(quelmListIcon(QuelmListIcon::refresh),
+                                   AppLocalizations::of(*this).refresh()))
     , _cardHolder(new QWidget)
     , _cardColumn(new QVBoxLayout(_cardHolder))
 {
