@@ -166,12 +166,13 @@ int main(int argc, char* argv[])
             // A dialog is a window of its own, drawn over a picture of the main window.
             if (auto* dialog = window.findChild<QDialog*>(); dialog && dialog->isVisible()) {
                 dialog->grab().save(shot);
-                QApplication::quit();
+                QApplication::exit(0);
                 return;
             }
             const auto* area = full ? page->findChild<QScrollArea*>() : nullptr;
             (area ? scrolledContent(*area) : window.grab()).save(shot);
-            QApplication::quit();
+            // Not quit(): the main window would refuse it and go to the tray.
+            QApplication::exit(0);
         });
     }
     return QApplication::exec();

@@ -13,10 +13,10 @@ for market in cn us; do
   [[ $market == us ]] && tool+=_us
   for page in email-login email-register password-reset profile credit-ledger plans about \
               settings settings-shortcut; do
-    script+="$tool $page --shot $out/$market-$page.png; "
+    script+="$tool $page --shot=$out/$market-$page.png; "
   done
   for page in plans about settings; do
-    script+="$tool $page --shot $out/$market-$page-full.png --full; "
+    script+="$tool $page --shot=$out/$market-$page-full.png --full; "
   done
 done
 "$here/scripts/lib/desktop-session.sh" bash -c "$script"
