@@ -252,6 +252,14 @@ private slots:
         f.view().field().setFocus();
         QTest::keyPress(&f.view().field(), SpeakingPage::holdToSpeakKey);
         QTRY_VERIFY(f.page->isRecording());
+        // Key repeat's release and press pairs, unmarked, do not end the recording.
+        for (int repeat = 0; repeat < 3; ++repeat) {
+            QTest::keyRelease(&f.view().field(), SpeakingPage::holdToSpeakKey);
+            QTest::keyPress(&f.view().field(), SpeakingPage::holdToSpeakKey);
+        }
+        QTest::qWait(int(SpeakingPage::keyReleaseDelay.count()) * 2);
+        QVERIFY(f.page->isRecording());
+        QCOMPARE(f.recorder().starts, 1);
         QTest::keyRelease(&f.view().field(), SpeakingPage::holdToSpeakKey);
         QTRY_COMPARE(f.turns().size(), 1);
     }

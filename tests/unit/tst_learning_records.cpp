@@ -79,6 +79,36 @@ private slots:
         QCOMPARE(*WritingExercise::fromJson(parse("{'score':7.5}")).score, 7.5);
     }
 
+    // A turn's reply is shown whatever shape its members have; only a missing line stays absent,
+    // so the page can show what was typed instead.
+    void aTurnsReplyIsReadLeniently_data()
+    {
+        QTest::addColumn<QByteArray>("json");
+        QTest::addColumn<std::optional<QString>>("userText");
+        QTest::addColumn<QString>("assistantText");
+        QTest::addColumn<qsizetype>("corrections");
+        QTest::newRow("as sent") << jsonLiteral("{'user_text':'I want coffee','assistant_text':'Hot or iced?',"
+                                                "'corrections':[{'original':'I want'},'odd']}")
+                                 << std::optional<QString>("I want coffee") << QStringLiteral("Hot or iced?")
+                                 << qsizetype(2);
+        QTest::newRow("empty") << jsonLiteral("{}") << std::optional<QString>() << QString() << qsizetype(0);
+        QTest::newRow("nulls") << jsonLiteral("{'user_text':null,'assistant_text':null,'corrections':null}")
+                               << std::optional<QString>() << QString() << qsizetype(0);
+        QTest::newRow("other types") << jsonLiteral("{'user_text':5,'assistant_text':['a',1],'corrections':{'a':1}}")
+                                     << std::optional<QString>("5") << QStringLiteral("[a, 1]") << qsizetype(0);
+    }
+    void aTurnsReplyIsReadLeniently()
+    {
+        QFETCH(QByteArray, json);
+        QFETCH(std::optional<QString>, userText);
+        QFETCH(QString, assistantText);
+        QFETCH(qsizetype, corrections);
+        const SpeakingReply reply = SpeakingReply::fromJson(Json::parse(json.toStdString()));
+        QCOMPARE(reply.userText, userText);
+        QCOMPARE(reply.assistantText, assistantText);
+        QCOMPARE(reply.corrections.size(), corrections);
+    }
+
     void onlyTheValueTrueCountsAsTrue_data()
     {
         QTest::addColumn<QByteArray>("value");

@@ -17,6 +17,18 @@ SpeakingTurn SpeakingTurn::fromJson(const Json& json)
     return turn;
 }
 
+SpeakingReply SpeakingReply::fromJson(const Json& json)
+{
+    SpeakingReply reply;
+    reply.userText = jsonMemberText(json, "user_text");
+    reply.assistantText = jsonMemberText(json, "assistant_text").value_or(QString());
+    if (!json.is_object())
+        return reply;
+    if (const auto corrections = json.find("corrections"); corrections != json.end() && corrections->is_array())
+        reply.corrections = QList<Json>(corrections->begin(), corrections->end());
+    return reply;
+}
+
 SpeakingSession SpeakingSession::fromJson(const Json& json)
 {
     SpeakingSession session;

@@ -21,6 +21,17 @@ struct SpeakingTurn {
     friend bool operator==(const SpeakingTurn&, const SpeakingTurn&) = default;
 };
 
+// The server's answer to one turn, read leniently as the page shows it: the line as the
+// server heard or read it (absent when it did not say), the partner's reply in its text form,
+// and the corrections of the user's line when they came as a list.
+struct SpeakingReply {
+    std::optional<QString> userText;
+    QString assistantText;
+    QList<Json> corrections;
+
+    static SpeakingReply fromJson(const Json& json);
+};
+
 // A speaking session as started, or as finished and scored.
 struct SpeakingSession {
     qint64 id = 0;

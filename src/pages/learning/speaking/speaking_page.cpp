@@ -24,17 +24,6 @@ namespace {
 constexpr double speechRate = 0.45;
 const char* const recordingMark = "quelm_speak_";
 
-QList<Json> correctionsOf(const Json& reply)
-{
-    QList<Json> corrections;
-    const auto found = reply.find("corrections");
-    if (found == reply.end() || !found->is_array())
-        return corrections;
-    for (const Json& item : *found)
-        corrections.append(item);
-    return corrections;
-}
-
 SpeakingTurn turn(const char* role, const QString& text, std::optional<QList<Json>> corrections = {})
 {
     return SpeakingTurn{QString::fromLatin1(role), text, std::move(corrections)};
@@ -75,6 +64,9 @@ SpeakingPage::SpeakingPage(AppContext& context, const LearningTopic& topic, QWid
     connect(&_context.systemConfigProvider(), &SystemConfigProvider::changed, this, &SpeakingPage::_render);
     // The hold-to-speak key works while the text field has the keyboard too.
     _view->field().installEventFilter(this);
+    _keyRelease.setSingleShot(true);
+    _keyRelease.setInterval(keyReleaseDelay);
+    connect(&_keyRelease, &QTimer::timeout, this, &SpeakingPage::_releaseMicrophone);
 
     configureQuelmTts(_context.speech(), QStringLiteral("en-US"), speechRate);
     _render();
@@ -120,6 +112,9 @@ QCoro::Task<> SpeakingPage::_start()
     }
     _starting = false;
     _render();
+    // The answer is typed, or spoken while F2 is held, without a click into the page first.
+    if (_session)
+        _view->field().setFocus();
 }
 
 QCoro::Task<> SpeakingPage::_sendTypedTurn()
@@ -253,17 +248,15 @@ QCoro::Task<> SpeakingPage::_sendTurn(std::optional<QString> audioPath, std::opt
     _render();
     QPointer self = this;
     try {
-        const Json reply = co_await _service.speakingTurn(_session->id, audioPath, text);
+        const Json answer = co_await _service.speakingTurn(_session->id, audioPath, text);
         if (self) {
-            const QString userText =
-                jsonMemberText(reply, "user_text").value_or(text.value_or(QString()));
-            const QString assistantText = jsonMemberText(reply, "assistant_text").value_or(QString());
-            _turns.append(turn("user", userText));
-            _turns.append(turn("assistant", assistantText, correctionsOf(reply)));
+            const SpeakingReply reply = SpeakingReply::fromJson(answer);
+            _turns.append(turn("user", reply.userText.value_or(text.value_or(QString()))));
+            _turns.append(turn("assistant", reply.assistantText, reply.corrections));
             _render();
             _view->scrollToEnd();
             refreshCreditBalance(*this);
-            _speak(assistantText);
+            _speak(reply.assistantText);
         }
     } catch (const std::exception& failure) {
         if (self)
@@ -342,7 +335,9 @@ void SpeakingPage::keyPressEvent(QKeyEvent* event)
     if (event->key() != holdToSpeakKey)
         return QWidget::keyPressEvent(event);
     event->accept();
-    if (!event->isAutoRepeat())
+    if (_keyRelease.isActive())
+        _keyRelease.stop();
+    else if (!event->isAutoRepeat())
         _pressMicrophone();
 }
 
@@ -352,7 +347,7 @@ void SpeakingPage::keyReleaseEvent(QKeyEvent* event)
         return QWidget::keyReleaseEvent(event);
     event->accept();
     if (!event->isAutoRepeat())
-        _releaseMicrophone();
+        _keyRelease.start();
 }
 
 bool SpeakingPage::eventFilter(QObject* watched, QEvent* event)
@@ -406,5 +401,14 @@ SpeakingViewState SpeakingPage::_viewState() const
 
 void SpeakingPage::_render()
 {
+    // The field is disabled while recording and sending. Qt would pass its keyboard focus, and
+    // with it the release of a held F2, to whichever widget comes next; the page keeps it and
+    // hands it back once the field takes text again.
+    ComposerField& field = _view->field();
+    const bool fieldHadFocus = field.hasFocus();
     _view->render(_viewState());
+    if (fieldHadFocus && !field.isEnabled())
+        setFocus();
+    else if (hasFocus() && field.isEnabled())
+        field.setFocus();
 }

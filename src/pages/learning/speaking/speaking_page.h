@@ -7,6 +7,7 @@
 #include <QCoro/QCoroTask>
 #include <QList>
 #include <QPointer>
+#include <QTimer>
 #include <QWidget>
 
 #include <optional>
@@ -23,6 +24,9 @@ class SpeakingPage : public QWidget {
 
 public:
     static constexpr Qt::Key holdToSpeakKey = Qt::Key_F2;
+    // A release of the key counts once no press follows it this soon: X11's key repeat sends
+    // release and press pairs that the toolkit does not always mark as repeats.
+    static constexpr std::chrono::milliseconds keyReleaseDelay{150};
 
     SpeakingPage(AppContext& context, const LearningTopic& topic, QWidget* parent = nullptr);
     ~SpeakingPage() override;
@@ -78,6 +82,8 @@ private:
     bool _finishing = false;
     // Between a press and its recording running: the microphone check and the recorder's start.
     bool _preparing = false;
+    // Runs out a key release's delay; a press meanwhile means the key is still held.
+    QTimer _keyRelease;
     // The recording not yet handed to a turn; deleted when the page closes.
     QString _unsentRecording;
 };
