@@ -52,6 +52,7 @@ void QuelmAppBar::setActions(const QList<QWidget*>& actions)
     for (QWidget* action : actions) {
         action->setParent(this);
         action->show();
+        action->installEventFilter(this);
         _actions.append(action);
     }
     placeChildren();
@@ -109,6 +110,22 @@ void QuelmAppBar::showEvent(QShowEvent* event)
     QWidget* page = routePage();
     leadTabOrder(page ? page : this, stops);
     placeChildren();
+}
+
+bool QuelmAppBar::event(QEvent* event)
+{
+    // An action's text or size changed: the bar has no layout of its own to place it again.
+    if (event->type() == QEvent::LayoutRequest)
+        placeChildren();
+    return QWidget::event(event);
+}
+
+bool QuelmAppBar::eventFilter(QObject* watched, QEvent* event)
+{
+    // An action shown or hidden after the bar was placed takes or gives back its room.
+    if (event->type() == QEvent::Show || event->type() == QEvent::Hide)
+        placeChildren();
+    return QWidget::eventFilter(watched, event);
 }
 
 void QuelmAppBar::resizeEvent(QResizeEvent* event)
