@@ -1,6 +1,5 @@
 #include "comprehension_preview.h"
 
-#include "core/async.h"
 #include "pages/learning/practice/listening_page.h"
 #include "pages/learning/practice/quiz_answer_sheet.h"
 #include "pages/learning/practice/quiz_option_tile.h"
@@ -8,6 +7,7 @@
 #include "pages/learning/practice/reading_page.h"
 #include "pages/learning/practice/comprehension_view.h"
 #include "scripted_app_context.h"
+#include "theme/quelm_primary_button.h"
 
 #include <QLineEdit>
 #include <QScrollArea>
@@ -93,7 +93,7 @@ void act(QWidget* page, const QString& state)
         static_cast<ListeningPage*>(page)->toggleTranscript();
     if (!state.endsWith(QLatin1String("results")))
         return;
-    fireAndForget(comprehension->_submit(), QStringLiteral("preview: "));
+    comprehension->view().sheet().submitButton().click();
     // The marking sits under the questions.
     QTimer::singleShot(500, page, [page] {
         QScrollBar* bar = page->findChild<QScrollArea*>()->verticalScrollBar();

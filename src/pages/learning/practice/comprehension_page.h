@@ -33,8 +33,6 @@ public:
     const std::optional<ComprehensionMaterial>& material() const { return _material; }
     const std::optional<QuizMarking>& marking() const { return _marking; }
 
-    QCoro::Task<> _generate();
-    QCoro::Task<> _submit();
     // A tile chosen or a field edited; `answer` absent takes the answer back.
     void setAnswer(qint64 questionId, const std::optional<QString>& answer);
 
@@ -57,6 +55,8 @@ protected:
     LearningTopic _topic;
 
 private:
+    QCoro::Task<> _generate();
+    QCoro::Task<> _submit();
     QuizSheetState _sheetState() const;
 
     ComprehensionKind _kind;

@@ -27,11 +27,10 @@ public:
     std::optional<qint64> exerciseId() const { return _exerciseId; }
     const std::optional<WritingExercise>& result() const { return _result; }
 
+private:
     QCoro::Task<> _requestTask();
     QCoro::Task<> _submit();
     QCoro::Task<> _newEssay();
-
-private:
     CreditRules _creditRules() const;
     WritingViewState _viewState() const;
     void _render();
