@@ -55,17 +55,26 @@ for _ in $(seq 100); do
   sleep 0.05
 done
 
-# Sound goes to null devices.
+# Sound goes to a null sink. The microphone hears a second null sink, "microphone_feed":
+# what a test plays there (paplay --device=microphone_feed) is what a recording hears. Its
+# monitor is remapped into a source of its own, since Qt lists no monitor as an input. Programs
+# started with a runtime folder of their own (the tests' temporary homes) still find this
+# server through PULSE_SERVER.
 export XDG_RUNTIME_DIR="$session_dir/runtime"
 mkdir -m 700 "$XDG_RUNTIME_DIR"
 pulseaudio -n --daemonize=no --exit-idle-time=-1 \
   --load="module-native-protocol-unix auth-anonymous=1" \
   --load="module-null-sink sink_name=nullsink" \
-  --load="module-null-source source_name=nullsrc" >"$session_dir/pulse.log" 2>&1 &
+  --load="module-null-sink sink_name=microphone_feed" \
+  --load="module-remap-source master=microphone_feed.monitor source_name=microphone" \
+  >"$session_dir/pulse.log" 2>&1 &
 pids+=($!)
 for _ in $(seq 100); do
   [[ -S "$XDG_RUNTIME_DIR/pulse/native" ]] && break
   sleep 0.05
 done
+export PULSE_SERVER="unix:$XDG_RUNTIME_DIR/pulse/native"
+pactl set-default-sink nullsink
+pactl set-default-source microphone
 
 "$@"
