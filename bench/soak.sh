@@ -17,12 +17,12 @@ translations() { grep -c 'POST /api/translate/text 200' "$server_log" || true; }
 rss_mb() { awk '/^VmRSS/ { printf "%.1f", $2 / 1024 }' "/proc/$app/status"; }
 window=$(xdotool search --sync --onlyvisible --pid "$app" --name '.+' | head -1)
 
-# The drawer opens from the app bar's menu button and takes the focus; its third entry is the
-# history. The history page's back arrow sits where the menu button was.
+# The drawer opens from the app bar's menu button with the focus on its first entry; its third
+# entry is the history. The history page's back arrow sits where the menu button was.
 toggle_history_page() {
   xdotool mousemove --window "$window" 28 28 click 1
   sleep 0.6
-  xdotool key Tab Tab Tab space
+  xdotool key Tab Tab space
   sleep 1.5
   xdotool mousemove --window "$window" 28 28 click 1
   sleep 0.6

@@ -68,8 +68,8 @@ struct Session : SignedInApp {
     std::optional<AppWindow> openSettings()
     {
         std::optional<AppWindow> window = AppWindow::waitFor(appWindowTitle(), 5s);
-        // The menu button leads the app bar; the opened drawer holds the focus and Settings is
-        // its fifth entry.
+        // The menu button leads the app bar; the opened drawer puts the focus on its first entry
+        // and Settings is its fifth.
         if (!window || !window->click({28, 28}))
             return std::nullopt;
         const auto drawerOpen = [&] {
@@ -78,7 +78,7 @@ struct Session : SignedInApp {
                                [](const QRect& area) { return area.left() == 0; });
         };
         if (!AppProcess::waitUntil(5s, drawerOpen)
-            || !pressKeys(QStringLiteral("Tab Tab Tab Tab Tab space")))
+            || !pressKeys(QStringLiteral("Tab Tab Tab Tab space")))
             return std::nullopt;
         // The two shortcut rows' Change buttons are the page's first field-coloured buttons.
         if (!AppProcess::waitUntil(5s, [&] { return changeButtons(*window).size() >= 2; }))
