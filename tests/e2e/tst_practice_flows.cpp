@@ -166,9 +166,17 @@ bool openFlashcards(const AppWindow& window, const Topic& topic)
     return openHub(window, topic) && clickText(window, QStringLiteral("词汇学习"), chinese);
 }
 
+// The speaking card is the last of the hub's evenly spaced mode cards. Its title does not always
+// read by OCR, so it is found one card's step below the listening card.
 bool openSpeaking(const AppWindow& window, const Topic& topic)
 {
-    return openHub(window, topic) && clickText(window, QStringLiteral("口语练习"), chinese, true);
+    if (!openHub(window, topic))
+        return false;
+    const auto reading = waitForText(window, QStringLiteral("阅读理解"), chinese, 15s, true);
+    const auto listening = waitForText(window, QStringLiteral("听力训练"), chinese, 15s, true);
+    if (!reading || !listening)
+        return false;
+    return window.click(listening->center() + (listening->center() - reading->center()));
 }
 
 // Holds F2 while `speech` plays into the microphone, from when the page shows it is recording.
