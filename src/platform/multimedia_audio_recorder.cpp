@@ -26,13 +26,8 @@ QAudioFormat recordingFormat()
 MultimediaAudioRecorder::MultimediaAudioRecorder(std::chrono::milliseconds limit, QObject* parent)
     : AudioRecorder(parent)
     , _limitBytes(limit.count() * sampleRate / 1000 * channels * bytesPerSample)
-    , _devices(new QMediaDevices(this))
     , _writer(sampleRate, channels)
 {
-    connect(_devices, &QMediaDevices::audioInputsChanged, this, [this] {
-        if (_source && !QMediaDevices::audioInputs().contains(_device))
-            _endInterrupted();
-    });
 }
 
 MultimediaAudioRecorder::~MultimediaAudioRecorder()
@@ -49,6 +44,7 @@ QCoro::Task<> MultimediaAudioRecorder::start(QString path)
 {
     if (_source)
         throw std::runtime_error("already recording");
+    _watchInputs();
     _device = QMediaDevices::defaultAudioInput();
     if (_device.isNull())
         throw std::runtime_error("no microphone");
@@ -67,6 +63,18 @@ QCoro::Task<> MultimediaAudioRecorder::start(QString path)
             _endInterrupted();
     });
     co_return;
+}
+
+void MultimediaAudioRecorder::_watchInputs()
+{
+    // Made on the first recording: the audio system is not worth starting with the app.
+    if (_devices)
+        return;
+    _devices = new QMediaDevices(this);
+    connect(_devices, &QMediaDevices::audioInputsChanged, this, [this] {
+        if (_source && !QMediaDevices::audioInputs().contains(_device))
+            _endInterrupted();
+    });
 }
 
 QCoro::Task<QString> MultimediaAudioRecorder::stop()

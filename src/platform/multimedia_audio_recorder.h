@@ -35,9 +35,10 @@ private:
     void _pull();
     void _end();
     void _endInterrupted();
+    void _watchInputs();
 
     qint64 _limitBytes;
-    QMediaDevices* _devices;
+    QMediaDevices* _devices = nullptr;
     QAudioDevice _device;
     std::unique_ptr<QAudioSource> _source;
     QIODevice* _input = nullptr;

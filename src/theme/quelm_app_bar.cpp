@@ -6,6 +6,7 @@
 #include "theme/quelm_icons.h"
 #include "theme/quelm_key_activation.h"
 #include "theme/quelm_palette.h"
+#include "theme/quelm_tab_order.h"
 #include "theme/quelm_text_styles.h"
 
 #include <QLabel>
@@ -14,17 +15,6 @@ namespace {
 
 constexpr int edgeGap = 8;
 constexpr int actionGap = 4;
-
-// Pages often make their content before their bar, and the back button comes last of all;
-// Tab should read the bar first, from left to right, then the page.
-void leadTabOrder(QWidget* page, const QList<QWidget*>& stops)
-{
-    QWidget* before = page->previousInFocusChain();
-    for (QWidget* stop : stops) {
-        QWidget::setTabOrder(before, stop);
-        before = stop;
-    }
-}
 
 } // namespace
 
@@ -107,8 +97,10 @@ void QuelmAppBar::showEvent(QShowEvent* event)
         if (action)
             stops.append(action);
     }
-    QWidget* page = routePage();
-    leadTabOrder(page ? page : this, stops);
+    // Pages often make their content before their bar, and the back button comes last of all;
+    // Tab should read the bar first, from left to right, then the page.
+    if (QWidget* page = routePage())
+        quelmPlaceBeforeTabStopsOf(stops, page);
     placeChildren();
 }
 

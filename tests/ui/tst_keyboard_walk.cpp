@@ -235,10 +235,6 @@ private slots:
                  qPrintable(QStringLiteral("Tab never reaches: ") + describe(missed)));
 
         const QStringList upward = stepsAgainstReadingOrder(forward);
-        // Known fault: controls these pages build once their content arrives join the end of
-        // the window's Tab order, after the app bar's, so Tab reaches the bar in the middle.
-        if (page == QStringLiteral("listening") || page == QStringLiteral("speaking"))
-            QEXPECT_FAIL("", "late content comes after the app bar in Tab order", Continue);
         QVERIFY2(upward.size() <= 1, qPrintable(QStringLiteral("Tab goes back up: ")
                                                + upward.join(QStringLiteral("; "))));
 

@@ -8,6 +8,7 @@
 #include "theme/quelm_list_icons.h"
 #include "theme/quelm_scroll_area.h"
 #include "theme/quelm_spacing.h"
+#include "theme/quelm_tab_order.h"
 #include "theme/quelm_text_styles.h"
 #include "widgets/credit_prompt.h"
 
@@ -71,6 +72,7 @@ ComprehensionView::ComprehensionView(ComprehensionKind kind, const QString& topi
 void ComprehensionView::setMaterialView(QWidget* material)
 {
     _materialSlot->addWidget(material);
+    quelmPlaceBeforeTabStopsOf(quelmTabStopsWithin(material), _sheet);
 }
 
 void ComprehensionView::render(const ComprehensionViewState& state)

@@ -10,6 +10,7 @@
 #include "theme/quelm_primary_button.h"
 #include "theme/quelm_section_title.h"
 #include "theme/quelm_spacing.h"
+#include "theme/quelm_tab_order.h"
 #include "theme/quelm_text_styles.h"
 
 #include <QLabel>
@@ -94,6 +95,10 @@ void QuizAnswerSheet::_rebuildQuestions(const QList<QuizSheetState::Question>& q
         _questions->addWidget(card);
         _cards.append(card);
     }
+    QList<QWidget*> stops;
+    for (QuizQuestionCard* card : std::as_const(_cards))
+        stops += quelmTabStopsWithin(card);
+    quelmPlaceBeforeTabStopsOf(stops, _submit);
 }
 
 bool QuizAnswerSheet::showsQuestionsMissing() const

@@ -13,6 +13,7 @@
 #include "theme/quelm_screen_frame.h"
 #include "theme/quelm_scroll_area.h"
 #include "theme/quelm_spacing.h"
+#include "theme/quelm_tab_order.h"
 #include "theme/quelm_text_styles.h"
 #include "theme/quelm_widget_styles.h"
 #include "widgets/credit_prompt.h"
@@ -194,7 +195,8 @@ QWidget* SpeakingView::_buildConversation()
     _turnsScroll = quelmScrollArea(list);
     _turnsArea->addWidget(_turnsScroll);
     column->addWidget(_turnsArea, 1);
-    column->addWidget(_buildComposer());
+    _composer = _buildComposer();
+    column->addWidget(_composer);
     return box;
 }
 
@@ -373,6 +375,7 @@ void SpeakingView::_renderTurns(const QList<SpeakingTurn>& turns)
             rowLayout->addStretch(1);
         _turnsColumn->insertWidget(_turnsColumn->count() - 1, row);
         _bubbles.append(bubble);
+        quelmPlaceBeforeTabStopsOf(quelmTabStopsWithin(row), _composer);
     }
     _fitBubbles();
     _turnsArea->setCurrentIndex(turns.isEmpty() ? 0 : 1);

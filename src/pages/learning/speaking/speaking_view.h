@@ -89,6 +89,7 @@ private:
     QScrollArea* _turnsScroll;
     QVBoxLayout* _turnsColumn;
     QList<ConversationBubble*> _bubbles;
+    QWidget* _composer;
     LearningCostNote* _turnCost;
     QLabel* _recordingLine;
     ComposerField* _field;
