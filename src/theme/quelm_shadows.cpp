@@ -36,20 +36,53 @@ const QuelmShadowList& QuelmShadows::floating()
 
 namespace {
 
+// Where a logical x or y lands on whole device pixels under `painter`'s transform: at
+// fractional scales two slices whose shared edge falls between pixels round apart and leave a
+// seam.
+struct DevicePixelSnap {
+    explicit DevicePixelSnap(const QTransform& transform)
+        : _transform(transform)
+        , _snaps(transform.type() <= QTransform::TxScale && transform.m11() > 0
+                 && transform.m22() > 0)
+    {
+    }
+    qreal x(qreal logical) const
+    {
+        return _snaps ? (std::round(logical * _transform.m11() + _transform.dx()) - _transform.dx())
+                            / _transform.m11()
+                      : logical;
+    }
+    qreal y(qreal logical) const
+    {
+        return _snaps ? (std::round(logical * _transform.m22() + _transform.dy()) - _transform.dy())
+                            / _transform.m22()
+                      : logical;
+    }
+
+private:
+    QTransform _transform;
+    bool _snaps;
+};
+
 // Draws `pixmap` over `target`: the parts inside `slices` (logical pixels) keep their size and
 // the middle stretches.
 void drawNineSlices(QPainter& painter, const QRectF& target, const QPixmap& pixmap,
                     const QMargins& slices)
 {
     const qreal dpr = pixmap.devicePixelRatio();
-    const std::array<qreal, 4> sourceX{
-        0, slices.left() * dpr, pixmap.width() - slices.right() * dpr, qreal(pixmap.width())};
-    const std::array<qreal, 4> sourceY{
-        0, slices.top() * dpr, pixmap.height() - slices.bottom() * dpr, qreal(pixmap.height())};
-    const std::array<qreal, 4> targetX{target.left(), target.left() + slices.left(),
-                                       target.right() - slices.right(), target.right()};
-    const std::array<qreal, 4> targetY{target.top(), target.top() + slices.top(),
-                                       target.bottom() - slices.bottom(), target.bottom()};
+    const std::array<qreal, 4> sourceX{0, std::round(slices.left() * dpr),
+                                       pixmap.width() - std::round(slices.right() * dpr),
+                                       qreal(pixmap.width())};
+    const std::array<qreal, 4> sourceY{0, std::round(slices.top() * dpr),
+                                       pixmap.height() - std::round(slices.bottom() * dpr),
+                                       qreal(pixmap.height())};
+    const DevicePixelSnap snap(painter.deviceTransform());
+    const std::array<qreal, 4> targetX{
+        snap.x(target.left()), snap.x(target.left() + slices.left()),
+        snap.x(target.right() - slices.right()), snap.x(target.right())};
+    const std::array<qreal, 4> targetY{
+        snap.y(target.top()), snap.y(target.top() + slices.top()),
+        snap.y(target.bottom() - slices.bottom()), snap.y(target.bottom())};
     for (std::size_t column = 0; column < 3; ++column) {
         for (std::size_t row = 0; row < 3; ++row) {
             painter.drawPixmap(QRectF(QPointF(targetX[column], targetY[row]),
