@@ -1,3 +1,4 @@
+#include "label_fit.h"
 #include "page_fixture.h"
 #include "pages/credits/credit_ledger_page.h"
 
@@ -81,6 +82,8 @@ private slots:
         QFETCH(QString, message);
         Fixture f(answer);
         QCOMPARE(f.texts("ledgerMessage"), QStringList{message});
+        // A message of two lines gets the height of two.
+        QCOMPARE(labelsThatDoNotFit(f.page->window()), QStringList());
     }
 };
 

@@ -29,13 +29,15 @@ QString withoutExceptionPrefix(QString text)
     return text;
 }
 
-QWidget* centred(QWidget* widget)
+// `alignment` places a widget narrower than the page; text takes the whole width and centres
+// its lines itself, or the layout would give it the height of its lines at the whole width.
+QWidget* centred(QWidget* widget, Qt::Alignment alignment = Qt::AlignHCenter)
 {
     auto* holder = new QWidget;
     auto* layout = new QVBoxLayout(holder);
     layout->setContentsMargins(sideMargin, 0, sideMargin, 0);
     layout->addStretch(1);
-    layout->addWidget(widget, 0, Qt::AlignHCenter);
+    layout->addWidget(widget, 0, alignment);
     layout->addStretch(1);
     return holder;
 }
@@ -45,7 +47,7 @@ QWidget* centredText(const QString& text)
     QLabel* label = accountLabel(text, 15, QFont::Normal, QuelmPalette::inkSecondary);
     label->setObjectName(QStringLiteral("ledgerMessage"));
     label->setAlignment(Qt::AlignCenter);
-    return centred(label);
+    return centred(label, {});
 }
 
 } // namespace
