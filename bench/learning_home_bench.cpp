@@ -82,6 +82,11 @@ int main(int argc, char** argv)
             QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
         samples.push_back(double(clock.nsecsElapsed()) / 1e6);
         page->view().listPage()->removeEventFilter(&watch);
+        // The app builds the tab once; here each round's page goes before the next is built.
+        // Outside a running event loop deleteLater() never comes, and every earlier page would
+        // stay in the window for the next rounds to show, hide and walk past.
+        scripted.window.navigator().setRoot(new QWidget);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
     // The first round also loads fonts and the icon artwork: it is the tab's real first opening.
     const double first = samples.front();

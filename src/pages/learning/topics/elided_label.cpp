@@ -3,6 +3,12 @@
 #include <QPainter>
 #include <QTextLayout>
 
+namespace {
+
+constexpr qsizetype keptWidths = 8;
+
+} // namespace
+
 ElidedLabel::ElidedLabel(const QString& text, int maxLines, QWidget* parent)
     : QWidget(parent)
     , _text(text)
@@ -16,6 +22,7 @@ ElidedLabel::ElidedLabel(const QString& text, int maxLines, QWidget* parent)
 void ElidedLabel::setText(const QString& text)
 {
     _text = text;
+    forgetMeasures();
     setAccessibleName(text);
     updateGeometry();
     update();
@@ -27,7 +34,30 @@ void ElidedLabel::setColor(const QColor& color)
     update();
 }
 
+void ElidedLabel::forgetMeasures()
+{
+    _linesByWidth.clear();
+    _naturalWidth = -1;
+}
+
+void ElidedLabel::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::FontChange)
+        forgetMeasures();
+    QWidget::changeEvent(event);
+}
+
 QStringList ElidedLabel::linesFor(int width) const
+{
+    if (const auto known = _linesByWidth.constFind(width); known != _linesByWidth.cend())
+        return *known;
+    // A page asks for a handful of widths; more means the window is being resized.
+    if (_linesByWidth.size() >= keptWidths)
+        _linesByWidth.clear();
+    return *_linesByWidth.insert(width, layOutLines(width));
+}
+
+QStringList ElidedLabel::layOutLines(int width) const
 {
     QStringList lines;
     if (_text.isEmpty() || width <= 0)
@@ -54,7 +84,9 @@ int ElidedLabel::heightForWidth(int width) const
 
 QSize ElidedLabel::sizeHint() const
 {
-    return {fontMetrics().horizontalAdvance(_text) + 1,
+    if (_naturalWidth < 0)
+        _naturalWidth = fontMetrics().horizontalAdvance(_text) + 1;
+    return {_naturalWidth,
             heightForWidth(width() > 0 ? width() : 200)};
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QWidget>
 
 // Plain text cut with an ellipsis after at most `maxLines` lines of the width it is given.
@@ -20,12 +21,18 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
-    // The lines that fit `width`, the last one elided when the text goes on.
+    // The lines that fit `width`, the last one elided when the text goes on. Kept by width:
+    // layouts ask for the same few widths many times while a page is built.
     QStringList linesFor(int width) const;
+    QStringList layOutLines(int width) const;
+    void forgetMeasures();
 
     QString _text;
     int _maxLines;
     QColor _color;
+    mutable QHash<int, QStringList> _linesByWidth;
+    mutable int _naturalWidth = -1;
 };

@@ -14,7 +14,8 @@
 #include <QLabel>
 #include <QScrollArea>
 #include <QStackedWidget>
-#include <QTimer>
+#include <QCoreApplication>
+#include <QEvent>
 #include <QVBoxLayout>
 
 namespace {
@@ -26,6 +27,27 @@ constexpr double fadedIcon = 0.5;
 // Cards built in one turn of the event loop: more than a screenful, so the first frame shows a
 // full list whatever its length; the rest follow turn by turn.
 constexpr qsizetype cardsPerTurn = 8;
+// The window repaints at low priority; the next cards come after it, so the first screenful is
+// on screen before the rest is built.
+constexpr int afterRepaint = Qt::LowEventPriority - 1;
+
+// Asks for the next cards of the list filled as `generation`.
+class MoreCardsEvent : public QEvent {
+public:
+    static Type type()
+    {
+        static const Type registered = Type(registerEventType());
+        return registered;
+    }
+
+    explicit MoreCardsEvent(int generation)
+        : QEvent(type())
+        , generation(generation)
+    {
+    }
+
+    const int generation;
+};
 
 // A centred column: a large faded icon, a text and a button.
 QWidget* statePage(QuelmIconName icon, QLabel* text, QWidget* button)
@@ -116,10 +138,15 @@ void LearningHomeView::addPendingCards()
         addCard(_listedTopics.at(_cards.size()));
     if (_cards.size() == _listedTopics.size())
         return;
-    QTimer::singleShot(0, this, [this, generation = _fillGeneration] {
-        if (generation == _fillGeneration)
-            addPendingCards();
-    });
+    QCoreApplication::postEvent(this, new MoreCardsEvent(_fillGeneration), afterRepaint);
+}
+
+void LearningHomeView::customEvent(QEvent* event)
+{
+    if (event->type() == MoreCardsEvent::type()
+        && static_cast<MoreCardsEvent*>(event)->generation == _fillGeneration)
+        addPendingCards();
+    QWidget::customEvent(event);
 }
 
 void LearningHomeView::addCard(const LearningTopic& topic)

@@ -41,12 +41,16 @@ signals:
     void topicOpened(const LearningTopic& topic);
     void deleteRequested(const LearningTopic& topic);
 
+protected:
+    void customEvent(QEvent* event) override;
+
 private:
     QWidget* buildErrorPage();
     QWidget* buildEmptyPage();
     QWidget* buildListPage();
     void fillList(const QList<LearningTopic>& topics);
-    // Builds the next few cards of `_listedTopics`, and asks for the rest in a later turn.
+    // Builds the next few cards of `_listedTopics`, and asks for the rest in a later turn,
+    // after the window has painted.
     void addPendingCards();
     void addCard(const LearningTopic& topic);
 

@@ -8,6 +8,7 @@
 #include "theme/quelm_widget_styles.h"
 #include "widgets/progress_spinner.h"
 
+#include <QAction>
 #include <QMenu>
 #include <QStackedLayout>
 
@@ -21,7 +22,6 @@ constexpr int spinnerSide = 14;
 TopicMoreButton::TopicMoreButton(QWidget* parent)
     : QWidget(parent)
     , _stack(new QStackedLayout(this))
-    , _menu(new QMenu(this))
 {
     const AppLocalizations& texts = AppLocalizations::of(*this);
     setFixedSize(side, side);
@@ -37,14 +37,23 @@ TopicMoreButton::TopicMoreButton(QWidget* parent)
     spinner->move((side - spinnerSide) / 2, (side - spinnerSide) / 2);
     _stack->addWidget(spinnerBox);
 
-    _deleteAction =
-        _menu->addAction(quelmListIcon(QuelmListIcon::deleteItem, quelmColor(QuelmPalette::error)),
-                         texts.deleteTopic());
+    _deleteAction = new QAction(
+        quelmListIcon(QuelmListIcon::deleteItem, quelmColor(QuelmPalette::error)),
+        texts.deleteTopic(), this);
     _deleteAction->setData(QStringLiteral("delete"));
-    quelmStyleDangerMenu(*_menu);
     connect(_deleteAction, &QAction::triggered, this, &TopicMoreButton::deleteRequested);
     connect(_button, &QAbstractButton::clicked, this,
-            [this] { _menu->popup(mapToGlobal(QPoint(0, height()))); });
+            [this] { menu().popup(mapToGlobal(QPoint(0, height()))); });
+}
+
+QMenu& TopicMoreButton::menu()
+{
+    if (!_menu) {
+        _menu = new QMenu(this);
+        _menu->addAction(_deleteAction);
+        quelmStyleDangerMenu(*_menu);
+    }
+    return *_menu;
 }
 
 void TopicMoreButton::setBusy(bool busy)

@@ -20,15 +20,17 @@ public:
     void setBusy(bool busy);
     bool isBusy() const;
     QuelmIconButton* button() const { return _button; }
-    QMenu* menu() const { return _menu; }
     QAction* deleteAction() const { return _deleteAction; }
 
 signals:
     void deleteRequested();
 
 private:
+    // Built on the first click: a list shows many of these buttons and few are ever opened.
+    QMenu& menu();
+
     QStackedLayout* _stack;
     QuelmIconButton* _button;
-    QMenu* _menu;
+    QMenu* _menu = nullptr;
     QAction* _deleteAction;
 };
