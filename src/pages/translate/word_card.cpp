@@ -2,6 +2,7 @@
 
 #include "pages/translate/split_button.h"
 #include "l10n/app_localizations.h"
+#include "theme/quelm_label.h"
 #include "theme/quelm_theme.h"
 #include "widgets/flow_layout.h"
 #include "widgets/phonetic_text.h"
@@ -47,15 +48,15 @@ protected:
     }
 };
 
-QLabel* wrappedLabel(const QString& text, const QFont& font, QRgb color)
+// The card's headline and translation keep their font's own line spacing. A QuelmLabel, as
+// every label the layouts ask often, works its height out once per width.
+constexpr QuelmTextStyle originalStyle{19, QFont::Bold, 0, 0, QuelmPalette::heading};
+constexpr QuelmTextStyle translationStyle{16, QFont::DemiBold, 0, 0, QuelmPalette::heading};
+
+QLabel* wrappedLabel(const QString& text, const QuelmTextStyle& style)
 {
-    auto* label = new QLabel(text);
-    label->setTextFormat(Qt::PlainText);
+    auto* label = new QuelmLabel(text, style);
     label->setWordWrap(true);
-    label->setFont(font);
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, quelmColor(color));
-    label->setPalette(palette);
     return label;
 }
 
@@ -108,8 +109,7 @@ QWidget* WordCard::buildHeadline(const QString& phoneticScheme)
 
     auto* texts = new QWidget;
     auto* flow = new FlowLayout(texts, 10, QuelmSpacing::xxs);
-    QLabel* original = wrappedLabel(_word.original, quelmFont(19, QFont::Bold),
-                                    QuelmPalette::heading);
+    QLabel* original = wrappedLabel(_word.original, originalStyle);
     original->setObjectName(QStringLiteral("originalText"));
     flow->addWidget(original);
     if (!_word.phonetic.value_or(QString()).isEmpty()) {
@@ -145,8 +145,7 @@ QWidget* WordCard::buildTranslation() const
     row->addWidget(new QuelmIconBadge(quelmIcon(QuelmIconName::translate),
                                       quelmColor(QuelmPalette::positive), 16, 6),
                    0, Qt::AlignTop);
-    QLabel* translation = wrappedLabel(_word.translation, quelmFont(16, QFont::DemiBold),
-                                       QuelmPalette::heading);
+    QLabel* translation = wrappedLabel(_word.translation, translationStyle);
     translation->setObjectName(QStringLiteral("translationText"));
     translation->setMinimumHeight(28);
     row->addWidget(translation, 1);
