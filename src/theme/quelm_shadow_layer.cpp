@@ -55,11 +55,18 @@ bool QuelmShadowLayer::eventFilter(QObject* watched, QEvent* event)
     case QEvent::ParentChange:
         attach();
         break;
-    case QEvent::Move:
+    case QEvent::ZOrderChange:
+        _restack = true;
+        follow();
+        break;
     case QEvent::Resize:
+        // An ancestor's new size moves nothing inside it: the parts that do move are told so.
+        if (watched == _target)
+            follow();
+        break;
+    case QEvent::Move:
     case QEvent::ShowToParent:
     case QEvent::HideToParent:
-    case QEvent::ZOrderChange:
         follow();
         break;
     default:
@@ -94,6 +101,7 @@ void QuelmShadowLayer::attach()
     // Without a host the layer would become a window of its own: it waits, hidden, instead.
     if (host && host != parentWidget())
         setParent(host);
+    _restack = true;
     follow();
 }
 
@@ -106,8 +114,15 @@ void QuelmShadowLayer::follow()
         hide();
         return;
     }
-    setGeometry(boxInHost() + quelmShadowExtent(_shadows));
-    stackUnder(_branch);
+    const QRect area = boxInHost() + quelmShadowExtent(_shadows);
+    if (geometry() != area)
+        setGeometry(area);
+    // Once under the branch, the layer stays there until the branch or the layer changes
+    // places: a layout pass moves every card and would otherwise restack every layer each time.
+    if (_restack || isHidden()) {
+        stackUnder(_branch);
+        _restack = false;
+    }
     show();
 }
 

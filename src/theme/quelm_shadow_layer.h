@@ -40,4 +40,6 @@ private:
     QuelmShadowList _shadows;
     qreal _radius;
     QMargins _boxMargins;
+    // Whether the layer must be stacked under the branch again.
+    bool _restack = true;
 };

@@ -344,6 +344,49 @@ private slots:
         QVERIFY(!card->ripple().isActive());
     }
 
+    // A card's shadow lies around its box, just under the holder the card sits in, whatever
+    // moves: the card, the holder, or the holder in the window's stack.
+    void cardShadowFollowsItsCard()
+    {
+        QWidget window;
+        auto* holder = new QWidget(&window);
+        holder->setGeometry(20, 20, 300, 200);
+        auto* card = new QuelmCard(nullptr, holder);
+        card->setGeometry(10, 10, 200, 100);
+        auto* sibling = new QLabel(QStringLiteral("旁边"), &window);
+        window.resize(400, 300);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        auto* layer = window.findChild<QuelmShadowLayer*>();
+        QVERIFY(layer && layer->isVisible());
+        const auto box = [layer] {
+            return layer->geometry() - quelmShadowExtent(QuelmShadows::card());
+        };
+        const auto justUnderHolder = [&] {
+            const QObjectList& stack = window.children();
+            return stack.indexOf(layer) + 1 == stack.indexOf(holder);
+        };
+        QCOMPARE(box(), QRect(30, 30, 200, 100));
+        QVERIFY(justUnderHolder());
+
+        holder->move(40, 30);
+        QCOMPARE(box(), QRect(50, 40, 200, 100));
+        card->setGeometry(0, 20, 150, 80);
+        QCOMPARE(box(), QRect(40, 50, 150, 80));
+        holder->resize(200, 150);
+        QCOMPARE(box(), QRect(40, 50, 150, 80));
+
+        holder->lower();
+        QVERIFY(justUnderHolder());
+        sibling->raise();
+        holder->raise();
+        QVERIFY(justUnderHolder());
+        card->hide();
+        QVERIFY(!layer->isVisible());
+        card->show();
+        QVERIFY(layer->isVisible() && justUnderHolder());
+    }
+
     // A tappable card is a Tab stop: its box gets the focus ring, Space and Enter tap it, and a
     // screen reader hears a button named by its labels that it can press. A plain card is none
     // of that.
