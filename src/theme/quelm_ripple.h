@@ -3,17 +3,18 @@
 #include <QColor>
 #include <QObject>
 #include <QPointF>
-#include <QVariantAnimation>
 
 #include <functional>
 
 class QPainter;
 class QPainterPath;
+class QVariantAnimation;
 class QWidget;
 
 // The touch ripple of a tappable surface: a circle that grows from a left-button press until
 // it covers the surface, then fades once released. It watches the surface's mouse events
-// itself. Both phases are animations whose time a test can set directly.
+// itself. Both phases are animations whose time a test can set directly; they are made on the
+// first press, as most surfaces are never pressed.
 class QuelmRipple : public QObject {
     Q_OBJECT
 
@@ -29,8 +30,8 @@ public:
     void paint(QPainter& painter, const QPainterPath& shape, const QColor& color) const;
 
     bool isActive() const { return _active; }
-    QVariantAnimation& growAnimation() { return _grow; }
-    QVariantAnimation& fadeAnimation() { return _fade; }
+    QVariantAnimation& growAnimation();
+    QVariantAnimation& fadeAnimation();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -38,11 +39,13 @@ protected:
 private:
     void press(const QPointF& at);
     void release();
+    void makeAnimations();
 
     QWidget* _surface;
     std::function<bool(const QPointF&)> _startsAt;
-    QVariantAnimation _grow;
-    QVariantAnimation _fade;
+    // Children of the ripple, null until made.
+    QVariantAnimation* _grow = nullptr;
+    QVariantAnimation* _fade = nullptr;
     QPointF _center;
     bool _active = false;
     bool _released = false;
