@@ -136,6 +136,9 @@ void ResultList::buildCards(int budget)
 void ResultList::buildCard(Group& group)
 {
     auto* card = new WordCard(group.words[group.items.size()], group.phrases, _scheme, _actions);
+    // Made as wide as the cards beside it: a card shown later lays itself out before the list
+    // places it, and at its default width that pass would measure every text for nothing.
+    card->resize(group.holder->width(), card->height());
     if (SplitButton* button = card->splitButton())
         button->setSplitState(splitStateOf(card->word().original, _beingSplit, _alreadySplit));
     connect(card, &WordCard::speakRequested, this, &ResultList::speakRequested);

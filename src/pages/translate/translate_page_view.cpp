@@ -143,7 +143,10 @@ void TranslatePageView::renderResult()
 {
     const bool showsCards = _state.result && showsWordCards(*_state.result);
     const bool showsError = _state.result && !showsCards;
-    // Cards of a result that is gone are dropped rather than kept hidden.
+    // Cards of a result that is gone are dropped rather than kept hidden; the list is hidden
+    // first, so they leave without a layout pass and a repaint each.
+    if (!showsCards)
+        _resultList->widget()->hide();
     _resultList->setWords(showsCards ? groupResultWords(_state.result->words, _state.addedWords,
                                                         _state.market)
                                      : WordGroups{},
