@@ -26,6 +26,11 @@ constexpr int trailingIcon = 24;
 constexpr int placeholderIcon = 28;
 constexpr int textGap = 14;
 
+const QuelmShadowList& cardShadows()
+{
+    return QuelmShadows::subtle();
+}
+
 QRect cardRect(const QRect& rowRect)
 {
     return rowRect - cardMargin;
@@ -76,6 +81,25 @@ HistoryCardDelegate::HistoryCardDelegate(ThumbnailCache& thumbnails, QObject* pa
 {
 }
 
+const QPixmap& HistoryCardDelegate::_cardBackground(QSize card, qreal dpr) const
+{
+    if (!_background.isNull() && _backgroundCard == card && _background.devicePixelRatio() == dpr)
+        return _background;
+    const QMargins extent = quelmShadowExtent(cardShadows());
+    _background = QPixmap((QSizeF(card.grownBy(extent)) * dpr).toSize());
+    _background.setDevicePixelRatio(dpr);
+    _background.fill(Qt::transparent);
+    _backgroundCard = card;
+    QPainter painter(&_background);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QRectF box(QPointF(extent.left(), extent.top()), QSizeF(card));
+    paintQuelmShadows(painter, box, cardRadius, cardShadows());
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(quelmColor(QuelmPalette::surface));
+    painter.drawRoundedRect(box, cardRadius, cardRadius);
+    return _background;
+}
+
 QRect HistoryCardDelegate::deleteButtonRect(const QRect& rowRect)
 {
     return trailingRect(cardRect(rowRect));
@@ -95,13 +119,13 @@ void HistoryCardDelegate::paint(QPainter* painter, const QStyleOptionViewItem& o
         return;
     const int row = index.row();
     const QRect card = cardRect(option.rect);
+    const qreal dpr = painter->device() ? painter->device()->devicePixelRatioF() : 1.0;
+    const QMargins extent = quelmShadowExtent(cardShadows());
     painter->save();
+    painter->drawPixmap(card.topLeft() - QPoint(extent.left(), extent.top()),
+                        _cardBackground(card.size(), dpr));
     painter->setRenderHint(QPainter::Antialiasing);
     painter->setRenderHint(QPainter::SmoothPixmapTransform);
-    paintQuelmShadows(*painter, QRectF(card), cardRadius, QuelmShadows::subtle());
-    painter->setPen(Qt::NoPen);
-    painter->setBrush(quelmColor(QuelmPalette::surface));
-    painter->drawRoundedRect(QRectF(card), cardRadius, cardRadius);
     // The row the keyboard is on while the list has focus.
     if (option.state & QStyle::State_HasFocus)
         QuelmFocusRing::paint(*painter, {QRectF(card), cardRadius});
@@ -109,7 +133,6 @@ void HistoryCardDelegate::paint(QPainter* painter, const QStyleOptionViewItem& o
     const QRect thumbnailArea = thumbnailRect(card);
     const std::optional<HistoryImage> image = model->imageAt(row);
     if (image) {
-        const qreal dpr = painter->device() ? painter->device()->devicePixelRatioF() : 1.0;
         const ThumbnailCache::Thumbnail thumbnail = _thumbnails.thumbnail(*image, dpr);
         // A cloud image that cannot be fetched is broken; a local file that is gone is simply
         // not available any more.

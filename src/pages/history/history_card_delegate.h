@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPixmap>
 #include <QStyledItemDelegate>
 
 class ThumbnailCache;
@@ -31,5 +32,11 @@ signals:
     void deleteRequested(int row);
 
 private:
+    // The card's shadow and surface, the same on every row: painted once for a card size and
+    // screen, then drawn as one pixmap per row.
+    const QPixmap& _cardBackground(QSize card, qreal dpr) const;
+
     ThumbnailCache& _thumbnails;
+    mutable QPixmap _background;
+    mutable QSize _backgroundCard;
 };
