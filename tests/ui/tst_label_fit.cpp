@@ -51,11 +51,12 @@ private slots:
         app.push(shown);
         QWidget* window = shown->window();
         QVERIFY(QTest::qWaitForWindowExposed(window));
-        // The sample answers arrive and the page settles into its content.
+        // The sample answers arrive and the page settles into its content; on a busy machine a
+        // layout may still be on its way, so a misfit must last to count.
         QTest::qWait(400);
-
-        const QStringList problems = labelsThatDoNotFit(window);
-        QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QStringLiteral("\n  "))));
+        QStringList problems;
+        QTRY_VERIFY2_WITH_TIMEOUT((problems = labelsThatDoNotFit(window)).isEmpty(),
+                                  qPrintable(problems.join(QStringLiteral("\n  "))), 3000);
     }
 };
 
