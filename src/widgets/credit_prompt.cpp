@@ -66,7 +66,13 @@ QWidget* learningCostLoading(const QWidget& context, int amount, const QString& 
     column->addWidget(new ProgressSpinner, 0, Qt::AlignHCenter);
     auto* note = new LearningCostNote(message + QStringLiteral("，")
                                       + creditCostText(context, amount, creditName));
-    column->addWidget(note, 0, Qt::AlignHCenter);
+    // Centred between stretches rather than by alignment: an aligned note that wraps would get
+    // the height of its lines at the whole width, and lose its last line.
+    auto* centredNote = new QHBoxLayout;
+    centredNote->addStretch(1);
+    centredNote->addWidget(note);
+    centredNote->addStretch(1);
+    column->addLayout(centredNote);
     column->addStretch(1);
     return view;
 }
