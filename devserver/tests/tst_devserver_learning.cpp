@@ -182,7 +182,8 @@ TEST_F(Learning, shortageCreatesNothing)
     EXPECT_EQ(refused.status, 402);
     EXPECT_EQ(refused.body["data"]["required"], 15);
     EXPECT_EQ(refused.body["data"]["balance"], 3);
-    for (const Json& topic : server->get(api("/learning/topics/"), token).body["data"]["topics"])
+    const Answer listed = server->get(api("/learning/topics/"), token);
+    for (const Json& topic : listed.body["data"]["topics"])
         EXPECT_TRUE(topic["is_preset"].get<bool>()) << topic.dump();
 }
 

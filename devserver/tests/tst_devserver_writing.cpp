@@ -81,7 +81,8 @@ TEST_F(Writing, slipsAreFlaggedAndACleanEssayScoresHigher)
     std::string clean = "I eat breakfast at home every morning. My mother makes tea and toast for the family.\n"
                         "On Sunday we have a big meal with eggs and fruit. We talk about our plans for the week.\n"
                         "I think a good breakfast gives us energy for the day.";
-    for (const Json& key : task()["key_vocabulary"])
+    const Json given = task();
+    for (const Json& key : given["key_vocabulary"])
         clean += " I like " + key["word"].get<std::string>() + ".";
     const Answer good = submit(id, clean);
     ASSERT_EQ(good.status, 200) << good.raw;

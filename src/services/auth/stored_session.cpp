@@ -13,15 +13,20 @@ QCoro::Task<bool> holdsText(TokenStore& tokens, const char* key)
 
 } // namespace
 
+// Awaited values are kept in named locals: GCC 12 never frees the frame of a task awaited inside
+// a larger expression here (a negation, a co_return operand), which leaked on every check.
 QCoro::Task<bool> hasStoredSession(TokenStore& tokens)
 {
-    if (co_await holdsText(tokens, TokenStore::accessTokenKey))
+    const bool hasAccessToken = co_await holdsText(tokens, TokenStore::accessTokenKey);
+    if (hasAccessToken)
         co_return true;
-    co_return co_await holdsText(tokens, TokenStore::refreshTokenKey);
+    const bool hasRefreshToken = co_await holdsText(tokens, TokenStore::refreshTokenKey);
+    co_return hasRefreshToken;
 }
 
 QCoro::Task<> ensureStoredSession(TokenStore& tokens)
 {
-    if (!co_await hasStoredSession(tokens))
+    const bool stored = co_await hasStoredSession(tokens);
+    if (!stored)
         throw ServiceFailure(QStringLiteral("Not logged in"));
 }
