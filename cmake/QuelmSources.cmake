@@ -1,7 +1,7 @@
 # Collects the sources of one role folder, keeping only the platform files
 # that belong to the OS being built for (picked by file suffix).
 if(WIN32)
-  set(QUELM_FOREIGN_PLATFORM_SUFFIXES _x11 _linux)
+  set(QUELM_FOREIGN_PLATFORM_SUFFIXES _x11 _wayland _linux)
 else()
   set(QUELM_FOREIGN_PLATFORM_SUFFIXES _win)
 endif()

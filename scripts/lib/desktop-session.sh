@@ -32,6 +32,8 @@ if [[ "${KEEP_DISPLAY:-0}" != 1 || -z "${DISPLAY:-}" ]]; then
     sleep 0.05
   done
   export DISPLAY=":$(tr -d '\n' < "$session_dir/display")"
+  # An X11 desktop, also when this runs from a terminal of a Wayland session.
+  export XDG_SESSION_TYPE=x11
 fi
 
 openbox >"$session_dir/openbox.log" 2>&1 &

@@ -15,6 +15,11 @@ HotkeyController::HotkeyController(GlobalHotkeys& hotkeys, QObject* parent)
     , _screenshot{defaultScreenshotHotKey(), &HotkeyController::screenshotPressed, "screenshot"}
     , _clipboard{defaultClipboardHotKey(), &HotkeyController::clipboardPressed, "clipboard"}
 {
+    QPointer self = this;
+    _hotkeys.setLateFailureReport([self](const QString& message) {
+        if (self)
+            emit self->hotKeysUnavailable(message);
+    });
 }
 
 HotKey HotkeyController::hotKey(Action action) const

@@ -48,6 +48,9 @@ signals:
     void clipboardPressed();
     // A hotkey in force was loaded or swapped.
     void hotKeysChanged();
+    // The desktop refused or dropped the hotkeys after they were registered; `message` tells
+    // the user.
+    void hotKeysUnavailable(const QString& message);
 
 private:
     struct Slot {

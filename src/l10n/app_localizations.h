@@ -7,6 +7,7 @@
 #include "l10n/sections/billing_texts.h"
 #include "l10n/sections/capture_texts.h"
 #include "l10n/sections/credits_texts.h"
+#include "l10n/sections/desktop_portal_texts.h"
 #include "l10n/sections/dictionary_texts.h"
 #include "l10n/sections/history_texts.h"
 #include "l10n/sections/hotkey_texts.h"
@@ -55,6 +56,7 @@ class AppLocalizations : public ProductTexts,
                          public SupportTexts,
                          public AboutTexts,
                          public HotkeyTexts,
+                         public DesktopPortalTexts,
                          public NetworkTexts,
                          public AuthTexts {
 public:
@@ -92,6 +94,7 @@ protected:
         , SupportTexts(language)
         , AboutTexts(language)
         , HotkeyTexts(language)
+        , DesktopPortalTexts(language)
         , NetworkTexts(language)
         , AuthTexts(language)
     {

@@ -26,6 +26,14 @@ public:
 
     // Releases every hotkey this program holds.
     virtual std::optional<QString> unregisterAll() = 0;
+
+    // Where the desktop grants hotkeys later (and may refuse them), registerHotKey only checks
+    // what it can at once; what goes wrong afterwards reaches `report` as a message for the
+    // user. Backends that answer at once never call it.
+    virtual void setLateFailureReport(std::function<void(const QString& message)> report)
+    {
+        Q_UNUSED(report);
+    }
 };
 
 // The backend for the platform the program was built for.

@@ -2,7 +2,6 @@
 
 #include "platform/multimedia_audio_engine.h"
 #include "platform/multimedia_audio_recorder.h"
-#include "platform/overlay_region_capture.h"
 #include "platform/system_clipboard_text.h"
 #include "platform/system_text_to_speech.h"
 #include "platform/system_tray_icon.h"
@@ -13,7 +12,7 @@ PlatformServices createPlatformServices()
     PlatformServices services;
     services.hotkeys = createGlobalHotkeys();
     services.clipboard = std::make_unique<SystemClipboardText>();
-    services.regionCapture = std::make_unique<OverlayRegionCapture>();
+    services.regionCapture = createRegionCapture();
     services.tray = std::make_unique<SystemTrayIcon>();
     services.speech = std::make_unique<ThreadedTextToSpeech>(
         [] { return std::make_unique<SystemTextToSpeech>(); });

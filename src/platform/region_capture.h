@@ -5,6 +5,8 @@
 #include <QImage>
 #include <QString>
 
+#include <memory>
+
 class QScreen;
 
 // What an interactive region capture ended with.
@@ -29,6 +31,9 @@ public:
     // must exist. Escape, a right click or an empty rectangle give `cancelled`.
     virtual QCoro::Task<CaptureResult> captureRegion(QString filePath) = 0;
 };
+
+// The region capture of the desktop the program runs on.
+std::unique_ptr<RegionCapture> createRegionCapture();
 
 // The pixels of one screen, taken before the selection overlay covers it.
 struct ScreenImage {

@@ -140,6 +140,18 @@ private slots:
         QCOMPARE(f.hotkeys.registered().size(), 2);
         QVERIFY(f.hotkeys.registered().contains(free));
     }
+
+    void hotkeysTheDesktopTakesBackAreAnnounced()
+    {
+        Fixture fixture;
+        QSignalSpy unavailable(&fixture.controller, &HotkeyController::hotKeysUnavailable);
+
+        fixture.hotkeys.failLater(QStringLiteral("The desktop did not allow the shortcuts"));
+
+        QCOMPARE(unavailable.size(), 1);
+        QCOMPARE(unavailable.constFirst().constFirst().toString(),
+                 QStringLiteral("The desktop did not allow the shortcuts"));
+    }
 };
 
 QTEST_MAIN(TestHotkeyController)

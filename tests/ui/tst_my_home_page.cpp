@@ -176,6 +176,16 @@ private slots:
         QCOMPARE(f.state().statusTone, StatusTone::idle);
     }
 
+    // On Wayland the desktop grants the hotkeys later and may refuse them.
+    void hotkeysTheDesktopRefusesAreExplainedInTheStatus()
+    {
+        Fixture f;
+        const QString message = QStringLiteral("全局快捷键未获允许。");
+        f.hotkeys->failLater(message);
+        QCOMPARE(f.state().statusText, message);
+        QCOMPARE(f.state().statusTone, StatusTone::idle);
+    }
+
     // The page starts after the window's first frame, or a little later when nothing paints
     // (a window on another workspace): the hotkeys work either way.
     void hotkeysStartWithoutAPaintedWindow()

@@ -123,6 +123,8 @@ MyHomePage::MyHomePage(AppContext& context, const QString& title, QWidget* paren
     connect(&hotkeys, &HotkeyController::clipboardPressed, this,
             &MyHomePage::_handleClipboardHotKeyPressed);
     connect(&hotkeys, &HotkeyController::hotKeysChanged, this, &MyHomePage::_updateReadyStatus);
+    connect(&hotkeys, &HotkeyController::hotKeysUnavailable, this,
+            [this](const QString& message) { _setStatus(message, StatusTone::idle); });
     QTimer::singleShot(0, this, [this] {
         fireAndForget(_start(), QStringLiteral("Translate page start failed: "));
     });

@@ -34,6 +34,17 @@ std::optional<QString> FakeGlobalHotkeys::unregisterAll()
     return std::nullopt;
 }
 
+void FakeGlobalHotkeys::setLateFailureReport(std::function<void(const QString&)> report)
+{
+    _lateFailureReport = std::move(report);
+}
+
+void FakeGlobalHotkeys::failLater(const QString& message)
+{
+    if (_lateFailureReport)
+        _lateFailureReport(message);
+}
+
 bool FakeGlobalHotkeys::press(const QString& identifier)
 {
     if (!_book.contains(identifier))

@@ -14,7 +14,10 @@ public:
                                           std::function<void()> onPressed) override;
     std::optional<QString> unregisterHotKey(const QString& identifier) override;
     std::optional<QString> unregisterAll() override;
+    void setLateFailureReport(std::function<void(const QString& message)> report) override;
 
+    // The desktop takes the hotkeys back after they were registered, saying why.
+    void failLater(const QString& message);
     // The user presses the hotkey held under `identifier`; false when nothing is held there.
     bool press(const QString& identifier);
     QList<HotKey> registered() const;
@@ -28,4 +31,5 @@ public:
 private:
     GlobalHotkeyBook _book;
     QList<HotKey> _registered;
+    std::function<void(const QString&)> _lateFailureReport;
 };
