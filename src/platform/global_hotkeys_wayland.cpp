@@ -83,7 +83,9 @@ PortalGlobalHotkeys::PortalGlobalHotkeys(QDBusConnection bus, PortalTimeouts tim
     , _timeouts(timeouts)
 {
     registerPortalShortcutTypes();
-    _bus.connect(QLatin1String(portalService), QLatin1String(portalPath),
+    // Not filtered by sender: QtDBus drops signals of a hook whose well-known sender changed
+    // owner before the hook was made. Only our session's activations count.
+    _bus.connect(QString(), QLatin1String(portalPath),
                  QLatin1String(shortcutsInterface), QStringLiteral("Activated"), this,
                  SLOT(onActivated(QDBusObjectPath,QString,qulonglong,QVariantMap)));
     auto* watcher = new QDBusServiceWatcher(

@@ -93,28 +93,30 @@ PortalRequestWaiter::PortalRequestWaiter(QDBusConnection bus)
                                             QDBusServiceWatcher::WatchForUnregistration, this);
     connect(watcher, &QDBusServiceWatcher::serviceUnregistered, this,
             [this] { finish({PortalResponse::Outcome::vanished, {}, {}}); });
+    _bus.connect(QLatin1String(portalService), QString(), QLatin1String(requestInterface),
+                 QStringLiteral("Response"), this,
+                 SLOT(onResponse(uint,QVariantMap,QDBusMessage)));
 }
 
-void PortalRequestWaiter::listenAt(const QString& requestPath)
+void PortalRequestWaiter::acceptAt(const QString& requestPath)
 {
-    if (requestPath == _requestPath)
-        return;
-    if (!_requestPath.isEmpty())
-        _bus.disconnect(QLatin1String(portalService), _requestPath,
-                        QLatin1String(requestInterface), QStringLiteral("Response"), this,
-                        SLOT(onResponse(uint,QVariantMap)));
-    _requestPath = requestPath;
-    _bus.connect(QLatin1String(portalService), _requestPath, QLatin1String(requestInterface),
-                 QStringLiteral("Response"), this, SLOT(onResponse(uint,QVariantMap)));
+    _acceptedPaths.append(requestPath);
+    if (_unclaimed.contains(requestPath))
+        finish(_unclaimed.take(requestPath));
 }
 
-void PortalRequestWaiter::onResponse(uint code, const QVariantMap& results)
+void PortalRequestWaiter::onResponse(uint code, const QVariantMap& results,
+                                     const QDBusMessage& message)
 {
     using Outcome = PortalResponse::Outcome;
     const Outcome outcome = code == 0 ? Outcome::answered
                             : code == 1 ? Outcome::declined
                                         : Outcome::ended;
-    finish({outcome, results, {}});
+    PortalResponse response{outcome, results, {}};
+    if (_acceptedPaths.contains(message.path()))
+        finish(std::move(response));
+    else
+        _unclaimed.insert(message.path(), std::move(response));
 }
 
 void PortalRequestWaiter::finish(PortalResponse response)
@@ -136,7 +138,7 @@ QCoro::Task<PortalResponse> callPortalRequest(QDBusConnection bus, QString inter
     const QString token = newPortalToken();
     options.insert(QStringLiteral("handle_token"), token);
     PortalRequestWaiter waiter(bus);
-    waiter.listenAt(portalRequestPath(bus.baseService(), token));
+    waiter.acceptAt(portalRequestPath(bus.baseService(), token));
 
     QDBusMessage call = QDBusMessage::createMethodCall(QLatin1String(portalService),
                                                        QLatin1String(portalPath), interface, method);
@@ -151,10 +153,9 @@ QCoro::Task<PortalResponse> callPortalRequest(QDBusConnection bus, QString inter
     if (requestPath.isEmpty())
         co_return PortalResponse{PortalResponse::Outcome::callFailed, {},
                                  QStringLiteral("no request object in the reply")};
-    // Portals older than handle_token choose their own path; a response already heard at the
-    // expected path is kept.
+    // Portals older than handle_token choose their own path.
     if (!waiter.finished())
-        waiter.listenAt(requestPath);
+        waiter.acceptAt(requestPath);
     if (!waiter.finished()) {
         const auto done = co_await qCoro(&waiter, &PortalRequestWaiter::done, timeouts.response);
         if (!done) {

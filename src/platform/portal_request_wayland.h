@@ -3,8 +3,11 @@
 #include <QCoro/QCoroTask>
 
 #include <QDBusConnection>
+#include <QDBusMessage>
+#include <QMap>
 #include <QObject>
 #include <QString>
+#include <QStringList>
 #include <QVariantList>
 #include <QVariantMap>
 
@@ -40,9 +43,9 @@ struct PortalTimeouts {
 
 // Calls `method` of the portal's `interface` with `arguments` followed by `options`, and waits
 // for the answer on the request object the call creates. The request's handle_token is added to
-// `options`, and the answer is listened for on the object path it implies before the call goes
-// out, so a response that beats the call's reply is not lost; a portal that names another
-// request object is followed there. A request that times out is closed.
+// `options`, and the answer is listened for before the call goes out, so a response that beats
+// the call's reply is not lost; a portal that names another request object than the token
+// implies is answered there. A request that times out is closed.
 QCoro::Task<PortalResponse> callPortalRequest(QDBusConnection bus, QString interface,
                                               QString method, QVariantList arguments,
                                               QVariantMap options, PortalTimeouts timeouts);
@@ -56,14 +59,17 @@ QString newPortalToken();
 // (`feature`, a catalogue text); empty for an answered or declined request.
 QString portalFailureMessage(const PortalResponse& response, const QString& feature);
 
-// Waits for the Response signal of one request object, or for the portal to leave the bus.
+// Waits for the Response signal of one request object, or for the portal to leave the bus. It
+// hears the portal's responses on every path from the start, so an answer that arrives before
+// its path is known is kept until it is.
 class PortalRequestWaiter : public QObject {
     Q_OBJECT
 
 public:
     explicit PortalRequestWaiter(QDBusConnection bus);
 
-    void listenAt(const QString& requestPath);
+    // The response on `requestPath` is the one waited for.
+    void acceptAt(const QString& requestPath);
     bool finished() const { return _finished; }
     const PortalResponse& response() const { return _response; }
 
@@ -71,13 +77,14 @@ signals:
     void done();
 
 private slots:
-    void onResponse(uint code, const QVariantMap& results);
+    void onResponse(uint code, const QVariantMap& results, const QDBusMessage& message);
 
 private:
     void finish(PortalResponse response);
 
     QDBusConnection _bus;
-    QString _requestPath;
+    QStringList _acceptedPaths;
+    QMap<QString, PortalResponse> _unclaimed;
     bool _finished = false;
     PortalResponse _response;
 };

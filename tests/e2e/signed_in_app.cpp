@@ -1,5 +1,6 @@
 #include "signed_in_app.h"
 
+#include <QFile>
 #include <QProcess>
 #include <QSqlDatabase>
 #include <QSqlQuery>
@@ -35,6 +36,15 @@ QList<QPair<QString, QString>> SignedInApp::historyRows() const
     }
     QSqlDatabase::removeDatabase(connection);
     return rows;
+}
+
+QString screenshotRowMismatch(const QPair<QString, QString>& row, const QString& word)
+{
+    if (!row.first.endsWith(QStringLiteral(".png")) || !QFile::exists(row.first))
+        return QStringLiteral("no kept picture: ") + row.first;
+    if (!row.second.contains(word, Qt::CaseInsensitive))
+        return QStringLiteral("no \"%1\" in: %2").arg(word, row.second);
+    return {};
 }
 
 QString appWindowTitle()

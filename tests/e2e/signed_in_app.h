@@ -27,6 +27,10 @@ struct SignedInApp {
     AppProcess app;
 };
 
+// Nothing when `row` (from historyRows) is a screenshot translation whose picture is kept and
+// whose result holds `word` (any case); otherwise what is wrong with it.
+QString screenshotRowMismatch(const QPair<QString, QString>& row, const QString& word);
+
 // The app's window title.
 QString appWindowTitle();
 void setClipboard(const QString& text);

@@ -54,11 +54,9 @@ private slots:
                            "sleep 0.2 mousemove 405 215 sleep 0.2 mouseup 1")
                 .split(QLatin1Char(' '))));
         QTRY_COMPARE_WITH_TIMEOUT(session.historyRows().size(), 1, 30000);
-        const auto row = session.historyRows().constFirst();
-        QVERIFY2(row.first.endsWith(QStringLiteral(".png")) && QFile::exists(row.first),
-                 qPrintable(row.first));
-        QVERIFY2(row.second.contains(QStringLiteral("morning"), Qt::CaseInsensitive),
-                 qPrintable(row.second));
+        const QString mismatch =
+            screenshotRowMismatch(session.historyRows().constFirst(), QStringLiteral("morning"));
+        QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
     }
 
     void refusedSessionOffersSignIn()

@@ -3,7 +3,6 @@
 #include "hotkeys/hotkey_prefs.h"
 #include "signed_in_app.h"
 
-#include <QFile>
 #include <QImage>
 #include <QPainter>
 #include <QTest>
@@ -71,11 +70,9 @@ private slots:
         portal.screenshotUri = QUrl::fromLocalFile(taken).toString();
         portal.activate(screenshotId);
         QTRY_COMPARE_WITH_TIMEOUT(session.historyRows().size(), 1, 30000);
-        const auto row = session.historyRows().constFirst();
-        QVERIFY2(row.first.endsWith(QStringLiteral(".png")) && QFile::exists(row.first),
-                 qPrintable(row.first));
-        QVERIFY2(row.second.contains(QStringLiteral("morning"), Qt::CaseInsensitive),
-                 qPrintable(row.second));
+        const QString mismatch =
+            screenshotRowMismatch(session.historyRows().constFirst(), QStringLiteral("morning"));
+        QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
         QCOMPARE(portal.screenshotRequests.size(), 1);
         QCOMPARE(portal.screenshotRequests.constFirst().value(QStringLiteral("interactive")),
                  QVariant(true));

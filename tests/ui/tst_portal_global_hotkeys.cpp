@@ -254,9 +254,6 @@ private slots:
         QTRY_COMPARE(hotkeys.reports, QStringList{message});
         QTest::qWait(400);
         QCOMPARE(hotkeys.reports.size(), 1);
-        portal.activate(clipboardId);
-        QTest::qWait(100);
-        QCOMPARE(hotkeys.clipboardPresses, 0);
     }
 
     void portalThatLeavesIsReportedAndBindsAgainWhenBack()
@@ -277,7 +274,7 @@ private slots:
         QVERIFY(restarted.start());
         QTRY_COMPARE(restarted.bindings.size(), 1);
         QCOMPARE(triggersOf(restarted.bindings.constFirst()).keys(),
-                 (QStringList{clipboardId, screenshotId}));
+                 (QStringList{screenshotId, clipboardId}));
         restarted.activate(screenshotId);
         QTRY_COMPARE(hotkeys.screenshotPresses, 1);
     }

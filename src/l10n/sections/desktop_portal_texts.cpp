@@ -23,8 +23,8 @@ QString DesktopPortalTexts::portalNoAnswer(const QString& feature) const
 }
 QString DesktopPortalTexts::portalFailed(const QString& feature, const QString& detail) const
 {
-    return pick(u"The desktop could not provide "_s + feature + u": "_s + detail,
-                u"桌面无法提供"_s + feature + u"："_s + detail);
+    return pick(u"The desktop could not provide "_s + feature + u": "_s + detail + u"."_s,
+                u"桌面无法提供"_s + feature + u"："_s + detail + u"。"_s);
 }
 QString DesktopPortalTexts::portalEnded(const QString& feature) const
 {
