@@ -83,8 +83,8 @@ PortalGlobalHotkeys::PortalGlobalHotkeys(QDBusConnection bus, PortalTimeouts tim
     , _timeouts(timeouts)
 {
     registerPortalShortcutTypes();
-    // Not filtered by sender: QtDBus drops signals of a hook whose well-known sender changed
-    // owner before the hook was made. Only our session's activations count.
+    // Not filtered by sender, as the requests' responses are not (see PortalRequestWaiter);
+    // only our session's activations count.
     _bus.connect(QString(), QLatin1String(portalPath),
                  QLatin1String(shortcutsInterface), QStringLiteral("Activated"), this,
                  SLOT(onActivated(QDBusObjectPath,QString,qulonglong,QVariantMap)));
@@ -190,11 +190,12 @@ QCoro::Task<> PortalGlobalHotkeys::bindWanted()
     }
     if (!_session.isEmpty() && _wanted == _bound)
         co_return;
+    const quint64 losses = _portalLosses;
     if (_session.isEmpty() && (!co_await createSession() || !self))
         co_return;
     const QMap<QString, QString> wanted = _wanted;
     const PortalResponse bound = co_await requestBinding(_bus, _session, wanted, _timeouts);
-    if (!self)
+    if (!self || losses != _portalLosses)
         co_return;
     if (bound.outcome != PortalResponse::Outcome::answered) {
         _bound.clear();
@@ -207,8 +208,9 @@ QCoro::Task<> PortalGlobalHotkeys::bindWanted()
 QCoro::Task<bool> PortalGlobalHotkeys::createSession()
 {
     QPointer self = this;
+    const quint64 losses = _portalLosses;
     const PortalResponse created = co_await requestSession(_bus, _timeouts);
-    if (!self)
+    if (!self || losses != _portalLosses)
         co_return false;
     if (created.outcome != PortalResponse::Outcome::answered) {
         report(failureMessage(created));
@@ -237,11 +239,11 @@ void PortalGlobalHotkeys::closeSession()
 
 void PortalGlobalHotkeys::onPortalGone()
 {
-    // The portal's sessions die with it. A request in flight reports the loss itself.
-    const bool hadSession = !_session.isEmpty();
+    // The portal's sessions die with it, also one whose answer is still on its way to us.
+    ++_portalLosses;
     _session.clear();
     _bound.clear();
-    if (hadSession && !_syncing) {
+    if (!_wanted.isEmpty()) {
         const auto& texts = AppLocalizations::forMarket();
         report(texts.hotkeysOff(texts.portalStopped(texts.globalShortcutsFeature())));
     }

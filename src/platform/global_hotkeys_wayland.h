@@ -53,6 +53,9 @@ private:
     QMap<QString, QString> _wanted;
     QMap<QString, QString> _bound;
     QString _session;
+    // Counts the times the portal left the bus: a request that was in flight then comes back to
+    // state that is already reset.
+    quint64 _portalLosses = 0;
     bool _syncScheduled = false;
     bool _syncing = false;
     bool _syncAgain = false;

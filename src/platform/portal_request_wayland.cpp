@@ -93,7 +93,9 @@ PortalRequestWaiter::PortalRequestWaiter(QDBusConnection bus)
                                             QDBusServiceWatcher::WatchForUnregistration, this);
     connect(watcher, &QDBusServiceWatcher::serviceUnregistered, this,
             [this] { finish({PortalResponse::Outcome::vanished, {}, {}}); });
-    _bus.connect(QLatin1String(portalService), QString(), QLatin1String(requestInterface),
+    // Not filtered by sender: QtDBus drops the signals of a hook whose well-known sender got a
+    // new owner shortly before (a restarted portal). The request paths are ours alone.
+    _bus.connect(QString(), QString(), QLatin1String(requestInterface),
                  QStringLiteral("Response"), this,
                  SLOT(onResponse(uint,QVariantMap,QDBusMessage)));
 }

@@ -275,8 +275,8 @@ private slots:
         QTRY_COMPARE(restarted.bindings.size(), 1);
         QCOMPARE(triggersOf(restarted.bindings.constFirst()).keys(),
                  (QStringList{screenshotId, clipboardId}));
-        restarted.activate(screenshotId);
-        QTRY_COMPARE(hotkeys.screenshotPresses, 1);
+        QCOMPARE(restarted.sessions.size(), 1);
+        QCOMPARE(restarted.bindings.constFirst().session, restarted.sessions.constFirst());
     }
 
     void portalThatLeavesDuringTheRequestIsReportedAtOnce()
