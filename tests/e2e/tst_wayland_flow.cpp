@@ -69,6 +69,7 @@ private slots:
         QVERIFY(sentencePicture(QStringLiteral("Good morning")).save(taken, "PNG"));
         portal.screenshotUri = QUrl::fromLocalFile(taken).toString();
         portal.activate(screenshotId);
+        QTRY_COMPARE_WITH_TIMEOUT(portal.screenshotRequests.size(), 1, 10000);
         QTRY_COMPARE_WITH_TIMEOUT(session.historyRows().size(), 1, 30000);
         const QString mismatch =
             screenshotRowMismatch(session.historyRows().constFirst(), QStringLiteral("morning"));
