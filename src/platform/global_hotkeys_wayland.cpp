@@ -8,6 +8,7 @@
 #include "platform/portal_shortcut_wayland.h"
 
 #include <QDBusMessage>
+#include <QDBusObjectPath>
 #include <QDBusPendingCall>
 #include <QDBusServiceWatcher>
 #include <QPointer>
@@ -87,7 +88,7 @@ PortalGlobalHotkeys::PortalGlobalHotkeys(QDBusConnection bus, PortalTimeouts tim
     // only our session's activations count.
     _bus.connect(QString(), QLatin1String(portalPath),
                  QLatin1String(shortcutsInterface), QStringLiteral("Activated"), this,
-                 SLOT(onActivated(QDBusObjectPath,QString,qulonglong,QVariantMap)));
+                 SLOT(onActivated(QDBusMessage)));
     auto* watcher = new QDBusServiceWatcher(
         QLatin1String(portalService), _bus,
         QDBusServiceWatcher::WatchForRegistration | QDBusServiceWatcher::WatchForUnregistration,
@@ -141,14 +142,13 @@ void PortalGlobalHotkeys::setLateFailureReport(std::function<void(const QString&
     _report = std::move(report);
 }
 
-void PortalGlobalHotkeys::onActivated(const QDBusObjectPath& session, const QString& shortcutId,
-                                      qulonglong timestamp, const QVariantMap& options)
+void PortalGlobalHotkeys::onActivated(const QDBusMessage& message)
 {
-    Q_UNUSED(timestamp);
-    Q_UNUSED(options);
-    if (_session.isEmpty() || session.path() != _session)
+    const QVariantList arguments = message.arguments();
+    if (_session.isEmpty() || arguments.size() < 2
+        || sessionHandle(arguments.at(0)) != _session)
         return;
-    _book.deliverPress(shortcutId, this);
+    _book.deliverPress(arguments.at(1).toString(), this);
 }
 
 void PortalGlobalHotkeys::scheduleSync()

@@ -7,7 +7,7 @@
 #include <QCoro/QCoroTask>
 
 #include <QDBusConnection>
-#include <QDBusObjectPath>
+#include <QDBusMessage>
 #include <QMap>
 #include <QObject>
 
@@ -32,8 +32,10 @@ public:
     void setLateFailureReport(std::function<void(const QString& message)> report) override;
 
 private slots:
-    void onActivated(const QDBusObjectPath& session, const QString& shortcutId, qulonglong timestamp,
-                     const QVariantMap& options);
+    // Activated(o session_handle, s shortcut_id, t timestamp, a{sv} options), read from the
+    // message: the app's session bus refused a slot with those four typed arguments (the
+    // connection failed without an error) where a test program's took it.
+    void onActivated(const QDBusMessage& message);
 
 private:
     void scheduleSync();
