@@ -47,4 +47,7 @@ configuration and the prepared Chinese-English dictionary.")
 set(CPACK_DEBIAN_DEVSERVER_PACKAGE_DEPENDS
     "wordnet-base, tesseract-ocr-eng, tesseract-ocr-chi-sim, pocketsphinx-en-us, hunspell-en-us")
 
+# A source archive holds the sources only: without this it would take in every build folder.
+set(CPACK_SOURCE_IGNORE_FILES "/\\.git/" "/build/" "/\\.cache/")
+
 include(CPack)
