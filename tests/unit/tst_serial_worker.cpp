@@ -10,7 +10,12 @@
 
 namespace {
 
+// Awaiting a job leaves a watcher to be deleted later by the event loop; a test whose last job
+// finished before it was awaited runs no loop after that, so the watchers go before the
+// application object does.
 struct Application {
+    ~Application() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+
     int argc = 1;
     char name[7] = "worker";
     char* argv[1] = {name};
