@@ -191,8 +191,12 @@ QCoro::Task<> PortalGlobalHotkeys::bindWanted()
     if (!_session.isEmpty() && _wanted == _bound)
         co_return;
     const quint64 losses = _portalLosses;
-    if (_session.isEmpty() && (!co_await createSession() || !self))
-        co_return;
+    if (_session.isEmpty()) {
+        // Awaited into a named value: GCC 12 leaks a task awaited inside a larger expression.
+        const bool created = co_await createSession();
+        if (!created || !self)
+            co_return;
+    }
     const QMap<QString, QString> wanted = _wanted;
     const PortalResponse bound = co_await requestBinding(_bus, _session, wanted, _timeouts);
     if (!self || losses != _portalLosses)
