@@ -1,5 +1,7 @@
 #include "widgets/prompt_dialog.h"
 
+#include "widgets/window_scrim.h"
+
 #include "theme/quelm_palette.h"
 #include "theme/quelm_shadow_layer.h"
 #include "theme/quelm_spacing.h"
@@ -7,6 +9,7 @@
 #include "theme/quelm_widget_styles.h"
 
 #include <QEvent>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMouseEvent>
@@ -20,8 +23,9 @@ constexpr qreal panelRadius = 28;
 constexpr int panelPadding = QuelmSpacing::xl;
 constexpr int panelMaxWidth = 440;
 constexpr int sideInset = 28;
-// Without a window to cover, the dialog leaves this much dimmed room around the panel.
-constexpr int ownRoom = 32;
+// Where the dialog does not cover a window, it leaves this much room around the panel for the
+// panel's shadow (dimmed, or see-through where it floats).
+constexpr int ownRoom = 40;
 constexpr double scrimOpacity = 0.42;
 
 int panelHeightFor(const QWidget& widget, int width)
@@ -50,6 +54,12 @@ protected:
     }
 };
 
+// Wayland lets no window place itself: the compositor puts a dialog where it sees fit.
+bool windowsPlaceThemselves()
+{
+    return !QGuiApplication::platformName().startsWith(u"wayland");
+}
+
 } // namespace
 
 PromptDialog::Outcome PromptDialog::outcomeOf(const QVariant& routeResult)
@@ -72,7 +82,10 @@ PromptDialog::PromptDialog(bool barrierDismissible, QWidget* parent)
     , _content(new QVBoxLayout)
     , _actions(new QHBoxLayout)
     , _scrimOpacity(scrimOpacity)
+    , _floats(!windowsPlaceThemselves())
 {
+    if (_floats)
+        setAttribute(Qt::WA_TranslucentBackground);
     _title->setTextFormat(Qt::PlainText);
     _title->setWordWrap(true);
     _title->setFont(quelmFont(19, QFont::Bold));
@@ -90,6 +103,11 @@ PromptDialog::PromptDialog(bool barrierDismissible, QWidget* parent)
     _actions->setSpacing(6);
     _actions->addStretch(1);
     _column->addLayout(_actions);
+}
+
+PromptDialog::~PromptDialog()
+{
+    delete _ownerScrim;
 }
 
 void PromptDialog::setTitle(const QString& title)
@@ -112,6 +130,8 @@ void PromptDialog::setTitleIcon(QWidget* icon)
 void PromptDialog::setScrimOpacity(double opacity)
 {
     _scrimOpacity = opacity;
+    if (_ownerScrim)
+        _ownerScrim->setOpacity(opacity);
     update();
 }
 
@@ -169,6 +189,8 @@ void PromptDialog::setVisible(bool visible)
 {
     if (visible)
         coverOwner();
+    else
+        delete _ownerScrim;
     QDialog::setVisible(visible);
 }
 
@@ -185,19 +207,41 @@ void PromptDialog::coverOwner()
     if (owner != _owner) {
         if (_owner)
             _owner->removeEventFilter(this);
+        delete _ownerScrim;
         _owner = owner;
         if (_owner)
             _owner->installEventFilter(this);
     }
-    if (!_owner) {
-        _backdrop = {};
-        const int panelWidth = panelMaxWidth;
-        resize(panelWidth + 2 * ownRoom, panelHeightFor(*_panel, panelWidth) + 2 * ownRoom);
-        return;
-    }
+    if (_floats)
+        floatOverOwner();
+    else if (_owner)
+        placeOverOwner();
+    else
+        fitPanelWithRoom(panelMaxWidth);
+}
+
+void PromptDialog::placeOverOwner()
+{
     // A picture of the window stands behind the scrim, so nothing needs a compositor.
     _backdrop = _owner->grab();
     setGeometry(QRect(_owner->mapToGlobal(QPoint(0, 0)), _owner->size()));
+}
+
+void PromptDialog::floatOverOwner()
+{
+    if (!_owner) {
+        fitPanelWithRoom(panelMaxWidth);
+        return;
+    }
+    fitPanelWithRoom(std::clamp(_owner->width() - 2 * sideInset, 240, panelMaxWidth));
+    if (!_ownerScrim)
+        _ownerScrim = new WindowScrim(_owner, _scrimOpacity);
+}
+
+void PromptDialog::fitPanelWithRoom(int panelWidth)
+{
+    _backdrop = {};
+    resize(panelWidth + 2 * ownRoom, panelHeightFor(*_panel, panelWidth) + 2 * ownRoom);
 }
 
 bool PromptDialog::eventFilter(QObject* watched, QEvent* event)
@@ -210,7 +254,7 @@ bool PromptDialog::eventFilter(QObject* watched, QEvent* event)
 
 void PromptDialog::placePanel()
 {
-    const int available = width() - 2 * sideInset;
+    const int available = width() - 2 * (_floats ? ownRoom : sideInset);
     const int panelWidth = std::clamp(available, std::min(width(), 240), panelMaxWidth);
     const int panelHeight = std::min(height(), panelHeightFor(*_panel, panelWidth));
     _panel->setGeometry((width() - panelWidth) / 2, (height() - panelHeight) / 2, panelWidth,
@@ -225,6 +269,8 @@ void PromptDialog::resizeEvent(QResizeEvent* event)
 
 void PromptDialog::paintEvent(QPaintEvent*)
 {
+    if (_floats)
+        return;
     QPainter painter(this);
     if (_backdrop.isNull())
         painter.fillRect(rect(), quelmColor(QuelmPalette::pageBackground));

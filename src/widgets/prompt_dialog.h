@@ -9,11 +9,13 @@ class QAbstractButton;
 class QHBoxLayout;
 class QLabel;
 class QVBoxLayout;
+class WindowScrim;
 
 // The app's modal prompt: a white rounded panel with a bold title, its content and a row of
 // actions, over a dimmed picture of the window that opened it. The dialog covers that window,
 // so a click beside the panel reaches the dialog and, where the prompt allows it, dismisses it
-// (Escape does the same). Pushed on a Navigator, the route's result is the finished code;
+// (Escape does the same). Where windows cannot place themselves (Wayland), the dialog is the
+// panel alone, see-through around it, and dims the window that opened it from inside. Pushed on a Navigator, the route's result is the finished code;
 // outcomeOf() reads it.
 class PromptDialog : public QDialog {
     Q_OBJECT
@@ -31,6 +33,8 @@ public:
     Outcome outcome() const { return outcomeOf(result()); }
     // true for the main action, false for the cancelling one, nothing when dismissed.
     static std::optional<bool> answerOf(const QVariant& routeResult);
+
+    ~PromptDialog() override;
 
     QWidget* panel() const { return _panel; }
     QString title() const;
@@ -67,6 +71,9 @@ protected:
 
 private:
     void coverOwner();
+    void placeOverOwner();
+    void floatOverOwner();
+    void fitPanelWithRoom(int panelWidth);
     void placePanel();
     bool isOutsidePanel(const QPoint& position) const;
 
@@ -80,4 +87,6 @@ private:
     QPointer<QWidget> _owner;
     QPixmap _backdrop;
     double _scrimOpacity;
+    bool _floats;
+    QPointer<WindowScrim> _ownerScrim;
 };

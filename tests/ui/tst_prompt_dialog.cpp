@@ -1,6 +1,5 @@
-#include "find_button.h"
-#include "navigation/navigator.h"
 #include "pages/translate/onboarding_dialog.h"
+#include "prompt_gestures.h"
 #include "widgets/confirm_charge_dialog.h"
 #include "widgets/insufficient_credits_dialog.h"
 #include "widgets/sign_in_prompt_dialog.h"
@@ -12,43 +11,6 @@
 
 using namespace Qt::Literals::StringLiterals;
 
-namespace {
-
-enum class Gesture { pressButton, clickOutside, pressEscape };
-
-void perform(PromptDialog& dialog, Gesture gesture, const QString& buttonText = {})
-{
-    switch (gesture) {
-    case Gesture::pressButton: {
-        QAbstractButton* button = buttonLabelled(dialog, buttonText);
-        QVERIFY2(button, qPrintable(buttonText));
-        QTest::mouseClick(button, Qt::LeftButton);
-        break;
-    }
-    case Gesture::clickOutside:
-        QVERIFY(!dialog.panel()->geometry().contains(QPoint(4, 4)));
-        QTest::mouseClick(&dialog, Qt::LeftButton, {}, QPoint(4, 4));
-        break;
-    case Gesture::pressEscape:
-        QTest::keyClick(&dialog, Qt::Key_Escape);
-        break;
-    }
-}
-
-// A shown window with a navigator, as the app has.
-struct Window {
-    Navigator navigator;
-    Window()
-    {
-        navigator.setRoot(new QWidget);
-        navigator.resize(430, 932);
-        navigator.show();
-    }
-};
-
-} // namespace
-
-Q_DECLARE_METATYPE(Gesture)
 Q_DECLARE_METATYPE(std::optional<bool>)
 Q_DECLARE_METATYPE(PromptDialog::Outcome)
 
@@ -60,22 +22,22 @@ private slots:
 
     void confirmDialogAnswers_data()
     {
-        QTest::addColumn<Gesture>("gesture");
+        QTest::addColumn<PromptGesture>("gesture");
         QTest::addColumn<QString>("button");
         QTest::addColumn<std::optional<bool>>("answer");
-        QTest::newRow("continue") << Gesture::pressButton << u"继续"_s << std::optional(true);
-        QTest::newRow("cancel") << Gesture::pressButton << u"取消"_s << std::optional(false);
-        QTest::newRow("click outside") << Gesture::clickOutside << QString()
+        QTest::newRow("continue") << PromptGesture::pressButton << u"继续"_s << std::optional(true);
+        QTest::newRow("cancel") << PromptGesture::pressButton << u"取消"_s << std::optional(false);
+        QTest::newRow("click outside") << PromptGesture::clickOutside << QString()
                                        << std::optional<bool>();
-        QTest::newRow("escape") << Gesture::pressEscape << QString() << std::optional<bool>();
+        QTest::newRow("escape") << PromptGesture::pressEscape << QString() << std::optional<bool>();
     }
 
     void confirmDialogAnswers()
     {
-        QFETCH(Gesture, gesture);
+        QFETCH(PromptGesture, gesture);
         QFETCH(QString, button);
         QFETCH(std::optional<bool>, answer);
-        Window window;
+        PromptOwnerWindow window;
         QVERIFY(QTest::qWaitForWindowExposed(&window.navigator));
         auto* dialog = new ConfirmChargeDialog(u"生成单词"_s, u"将消耗 15 点岚露。"_s);
         QCoro::Task<QVariant> route = window.navigator.push(dialog);
@@ -91,7 +53,7 @@ private slots:
 
     void onboardingClosesOnlyByItsButton()
     {
-        Window window;
+        PromptOwnerWindow window;
         QVERIFY(QTest::qWaitForWindowExposed(&window.navigator));
         auto* dialog = new OnboardingDialog(u"Ctrl + Alt + Shift + M"_s);
         QCoro::Task<QVariant> route = window.navigator.push(dialog);
@@ -102,33 +64,33 @@ private slots:
         QVERIFY(hotKey);
         QCOMPARE(hotKey->text(), u"截图快捷键：Ctrl + Alt + Shift + M"_s);
 
-        perform(*dialog, Gesture::clickOutside);
-        perform(*dialog, Gesture::pressEscape);
+        perform(*dialog, PromptGesture::clickOutside);
+        perform(*dialog, PromptGesture::pressEscape);
         dialog->close();
         QVERIFY(dialog->isVisible());
         QVERIFY(!route.isReady());
 
-        perform(*dialog, Gesture::pressButton, u"知道了"_s);
+        perform(*dialog, PromptGesture::pressButton, u"知道了"_s);
         const QVariant result = QCoro::waitFor(std::move(route));
         QCOMPARE(PromptDialog::outcomeOf(result), PromptDialog::Outcome::accepted);
     }
 
     void signInPromptReportsTheChoice_data()
     {
-        QTest::addColumn<Gesture>("gesture");
+        QTest::addColumn<PromptGesture>("gesture");
         QTest::addColumn<QString>("button");
         QTest::addColumn<PromptDialog::Outcome>("outcome");
-        QTest::newRow("sign in") << Gesture::pressButton << u"去登录"_s
+        QTest::newRow("sign in") << PromptGesture::pressButton << u"去登录"_s
                                  << PromptDialog::Outcome::accepted;
-        QTest::newRow("cancel") << Gesture::pressButton << u"取消"_s
+        QTest::newRow("cancel") << PromptGesture::pressButton << u"取消"_s
                                 << PromptDialog::Outcome::declined;
-        QTest::newRow("click outside") << Gesture::clickOutside << QString()
+        QTest::newRow("click outside") << PromptGesture::clickOutside << QString()
                                        << PromptDialog::Outcome::dismissed;
     }
 
     void signInPromptReportsTheChoice()
     {
-        QFETCH(Gesture, gesture);
+        QFETCH(PromptGesture, gesture);
         QFETCH(QString, button);
         QFETCH(PromptDialog::Outcome, outcome);
         QWidget owner;
@@ -153,7 +115,7 @@ private slots:
         InsufficientCreditsDialog dialog(0, 15, u"岚露"_s, &owner);
         dialog.open();
         QVERIFY(QTest::qWaitForWindowExposed(&dialog));
-        perform(dialog, Gesture::pressButton, u"前往充值"_s);
+        perform(dialog, PromptGesture::pressButton, u"前往充值"_s);
         QCOMPARE(dialog.outcome(), PromptDialog::Outcome::accepted);
     }
 };
