@@ -181,9 +181,19 @@ private slots:
     {
         Fixture f;
         const QString message = QStringLiteral("全局快捷键未获允许。");
+        const auto* startHint = f.page->findChild<QLabel*>(QStringLiteral("startHint"));
+        QVERIFY(startHint && startHint->isVisible());
         f.hotkeys->failLater(message);
         QCOMPARE(f.state().statusText, message);
         QCOMPARE(f.state().statusTone, StatusTone::idle);
+        // No "press … to start" under it while no press can arrive.
+        QVERIFY(!startHint->isVisible());
+
+        // Granted again after a change in Settings: the hint is back.
+        HotKey other = defaultScreenshotHotKey();
+        other.usageCode = 0x70012; // O
+        QCOMPARE(awaitTask(f.page->_updateScreenshotHotKey(other)), true);
+        QVERIFY(startHint->isVisible());
     }
 
     // The page starts after the window's first frame, or a little later when nothing paints

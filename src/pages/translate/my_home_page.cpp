@@ -123,8 +123,10 @@ MyHomePage::MyHomePage(AppContext& context, const QString& title, QWidget* paren
     connect(&hotkeys, &HotkeyController::clipboardPressed, this,
             &MyHomePage::_handleClipboardHotKeyPressed);
     connect(&hotkeys, &HotkeyController::hotKeysChanged, this, &MyHomePage::_updateReadyStatus);
-    connect(&hotkeys, &HotkeyController::hotKeysUnavailable, this,
-            [this](const QString& message) { _setStatus(message, StatusTone::idle); });
+    connect(&hotkeys, &HotkeyController::hotKeysUnavailable, this, [this](const QString& message) {
+        _hotKeysOff = true;
+        _setStatus(message, StatusTone::idle);
+    });
     QTimer::singleShot(0, this, [this] {
         fireAndForget(_start(), QStringLiteral("Translate page start failed: "));
     });
@@ -436,6 +438,7 @@ void MyHomePage::_setStatus(const QString& text, StatusTone tone)
 
 void MyHomePage::_updateReadyStatus()
 {
+    _hotKeysOff = false;
     _setStatus(AppLocalizations::of(*this).shortcutsReady(
                    formatHotKey(_hotKey(HotkeyController::Action::screenshot)),
                    formatHotKey(_hotKey(HotkeyController::Action::clipboard))),
@@ -454,6 +457,7 @@ TranslatePageViewState MyHomePage::_viewState() const
     TranslatePageViewState state;
     state.statusText = _statusText;
     state.statusTone = _statusTone;
+    state.hotKeysOff = _hotKeysOff;
     if (_hasCapturedImage)
         state.capturedImagePath = _imagePath.value_or(QString());
     if (_currentResult)

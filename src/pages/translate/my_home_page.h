@@ -85,6 +85,7 @@ private:
     StatusTone _statusTone = StatusTone::idle;
     std::optional<QString> _imagePath;
     bool _hasCapturedImage = false;
+    bool _hotKeysOff = false;
     bool _selectingRegion = false;
     std::optional<TranslationResult> _currentResult;
     QList<TranslationWord> _addedWords;

@@ -100,10 +100,10 @@ void StatusPanel::setStatus(const QString& text, StatusTone tone)
     }
 }
 
-void StatusPanel::setStartHint(const QString& screenshotHotKeyLabel, bool hasCapturedImage)
+void StatusPanel::setStartHint(const QString& screenshotHotKeyLabel, bool shown)
 {
     _startHint->setText(AppLocalizations::of(*this).pressShortcutToStart(screenshotHotKeyLabel));
-    _startHint->setVisible(!hasCapturedImage);
+    _startHint->setVisible(shown);
 }
 
 QString StatusPanel::statusText() const

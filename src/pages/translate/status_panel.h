@@ -16,8 +16,9 @@ public:
     explicit StatusPanel(QWidget* parent = nullptr);
 
     void setStatus(const QString& text, StatusTone tone);
-    // The start hint names `screenshotHotKeyLabel`; it hides while a captured image exists.
-    void setStartHint(const QString& screenshotHotKeyLabel, bool hasCapturedImage);
+    // The start hint names `screenshotHotKeyLabel`; the page hides it while a captured image
+    // exists or the hotkeys are off.
+    void setStartHint(const QString& screenshotHotKeyLabel, bool shown);
 
     QString statusText() const;
     QLabel* startHint() const { return _startHint; }

@@ -104,8 +104,10 @@ void TranslatePageView::render(const TranslatePageViewState& previous, bool ever
 
     if (changed(&State::statusText) || changed(&State::statusTone))
         _statusPanel->setStatus(_state.statusText, _state.statusTone);
-    if (changed(&State::screenshotHotKeyLabel) || changed(&State::capturedImagePath))
-        _statusPanel->setStartHint(_state.screenshotHotKeyLabel, hasCapturedImage);
+    if (changed(&State::screenshotHotKeyLabel) || changed(&State::capturedImagePath)
+        || changed(&State::hotKeysOff))
+        _statusPanel->setStartHint(_state.screenshotHotKeyLabel,
+                                   !hasCapturedImage && !_state.hotKeysOff);
 
     if (changed(&State::capturedImagePath)) {
         const bool showsPreview = hasCapturedImage && !_state.capturedImagePath->isEmpty();

@@ -47,6 +47,8 @@ struct TranslatePageViewState {
     QSet<QString> phrasesAlreadySplit;
     QString screenshotHotKeyLabel;
     QString clipboardHotKeyLabel;
+    // The desktop took the hotkeys back or never granted them.
+    bool hotKeysOff = false;
     bool signedIn = false;
     QString creditBalanceText = QStringLiteral("0");
     QString planName;
