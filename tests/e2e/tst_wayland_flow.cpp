@@ -1,12 +1,14 @@
 #include "fake_desktop_portal.h"
-#include "headless_weston.h"
 #include "hotkeys/hotkey_prefs.h"
 #include "signed_in_app.h"
+#include "weston_desktop.h"
 
 #include <QImage>
 #include <QPainter>
 #include <QTest>
 #include <QUrl>
+
+using namespace std::chrono_literals;
 
 namespace {
 
@@ -27,25 +29,46 @@ QImage sentencePicture(const QString& text)
     return image;
 }
 
+// The signed-in app on a Wayland desktop whose portal the test plays.
+struct WaylandSession {
+    explicit WaylandSession(WestonDesktop::Seat seat)
+        : weston(session.home, seat)
+    {
+    }
+
+    // Starts the desktop, the portal, the server and the app; false when one did not come up.
+    bool start()
+    {
+        if (!weston.start() || !portal.start() || !session.server.start()
+            || !session.server.signInDemoAccount())
+            return false;
+        session.app.process().setProcessEnvironment(environment());
+        session.app.start({QStringLiteral("--app-config"), session.server.writeAppConfig()});
+        return true;
+    }
+    QProcessEnvironment environment() const
+    {
+        return weston.waylandEnvironment(session.home.environment());
+    }
+
+    SignedInApp session;
+    WestonDesktop weston;
+    FakeDesktopPortal portal;
+};
+
 } // namespace
 
-// The app on a Wayland desktop: Weston without a screen, and a desktop portal this test plays.
+// The app on a Wayland desktop: Weston, and a desktop portal this test plays.
 class TestWaylandFlow : public QObject {
     Q_OBJECT
 
 private slots:
     void hotkeysAndScreenshotsGoThroughThePortal()
     {
-        SignedInApp session;
-        HeadlessWeston weston(session.home);
-        QVERIFY2(weston.start(), "Weston's headless backend did not start");
-        FakeDesktopPortal portal;
-        QVERIFY(portal.start());
-        QVERIFY(session.server.start());
-        QVERIFY(session.server.signInDemoAccount());
-        session.app.process().setProcessEnvironment(
-            weston.waylandEnvironment(session.home.environment()));
-        session.app.start({QStringLiteral("--app-config"), session.server.writeAppConfig()});
+        WaylandSession wayland(WestonDesktop::Seat::none);
+        QVERIFY2(wayland.start(), "the Wayland session did not start");
+        FakeDesktopPortal& portal = wayland.portal;
+        SignedInApp& session = wayland.session;
 
         // Both hotkeys are bound in one session, each as the trigger the user is offered first.
         QTRY_COMPARE_WITH_TIMEOUT(portal.bindings.size(), 1, 20000);
@@ -77,6 +100,41 @@ private slots:
         QCOMPARE(portal.screenshotRequests.size(), 1);
         QCOMPARE(portal.screenshotRequests.constFirst().value(QStringLiteral("interactive")),
                  QVariant(true));
+    }
+
+    // With a seat the app's window takes the keyboard when it opens, and a desktop offers the
+    // clipboard to the window that has the keyboard.
+    void theClipboardIsReadWhileTheWindowHasTheKeyboard()
+    {
+        WaylandSession wayland(WestonDesktop::Seat::fromTheXDisplay);
+        QVERIFY2(wayland.start(), "the Wayland session did not start");
+        FakeDesktopPortal& portal = wayland.portal;
+        SignedInApp& session = wayland.session;
+        // The hotkeys are asked for after the window's first frame: the window is up.
+        QTRY_COMPARE_WITH_TIMEOUT(portal.bindings.size(), 1, 20000);
+
+        // Another program copies. Its own short-lived window takes the keyboard for a moment;
+        // a press before the desktop gives the keyboard back finds nothing, as the user would
+        // see, and the user presses again.
+        QProcess copy;
+        copy.setProcessEnvironment(wayland.environment());
+        copy.setStandardOutputFile(QProcess::nullDevice());
+        copy.setStandardErrorFile(QProcess::nullDevice());
+        copy.start(QStringLiteral("wl-copy"), {QStringLiteral("Good morning")});
+        QVERIFY(copy.waitForFinished(5000));
+        QCOMPARE(copy.exitCode(), 0);
+        const QString translatePath = QStringLiteral("/api/translate/text");
+        QVERIFY(AppProcess::waitUntil(20s, [&] {
+            portal.activate(clipboardId);
+            QTest::qWait(700);
+            return session.server.answeredRequests(translatePath) > 0;
+        }));
+
+        QTRY_VERIFY_WITH_TIMEOUT(!session.historyRows().isEmpty(), 10000);
+        const auto [imagePath, translation] = session.historyRows().constFirst();
+        QVERIFY(imagePath.isEmpty());
+        QVERIFY2(translation.contains(QStringLiteral("morning"), Qt::CaseInsensitive),
+                 qPrintable(translation));
     }
 };
 

@@ -5,12 +5,14 @@
 #include <QProcess>
 #include <QProcessEnvironment>
 
-// A Wayland desktop without a screen: Weston's headless backend, listening in the temporary
-// home's runtime folder. It has no seat, so no client ever holds the keyboard or the clipboard.
-class HeadlessWeston {
+// A Wayland desktop for one test, listening in the temporary home's runtime folder. Without a
+// seat (Weston's headless backend) no client ever holds the keyboard or the clipboard; with one,
+// Weston runs as a window of the test desktop's X display and takes its keyboard and mouse.
+class WestonDesktop {
 public:
-    explicit HeadlessWeston(const TempHome& home);
-    ~HeadlessWeston();
+    enum class Seat { none, fromTheXDisplay };
+    explicit WestonDesktop(const TempHome& home, Seat seat = Seat::none);
+    ~WestonDesktop();
 
     // Starts the compositor; false when it did not come up within ten seconds.
     bool start();
@@ -20,6 +22,7 @@ public:
 
 private:
     const TempHome& _home;
+    Seat _seat;
     QString _socket;
     QProcess _process;
 };

@@ -1,4 +1,4 @@
-#include "headless_weston.h"
+#include "weston_desktop.h"
 
 #include "app_process.h"
 
@@ -8,8 +8,9 @@
 
 using namespace std::chrono_literals;
 
-HeadlessWeston::HeadlessWeston(const TempHome& home)
+WestonDesktop::WestonDesktop(const TempHome& home, Seat seat)
     : _home(home)
+    , _seat(seat)
     , _socket(QStringLiteral("quelm-wayland-%1").arg(QCoreApplication::applicationPid()))
 {
     _process.setProcessEnvironment(home.environment());
@@ -17,7 +18,7 @@ HeadlessWeston::HeadlessWeston(const TempHome& home)
     _process.setStandardErrorFile(home.filePath(QStringLiteral("weston.log")), QIODevice::Append);
 }
 
-HeadlessWeston::~HeadlessWeston()
+WestonDesktop::~WestonDesktop()
 {
     if (_process.state() == QProcess::NotRunning)
         return;
@@ -27,10 +28,11 @@ HeadlessWeston::~HeadlessWeston()
     _process.waitForFinished(3000);
 }
 
-bool HeadlessWeston::start()
+bool WestonDesktop::start()
 {
     _process.start(QStringLiteral("weston"),
-                   {QStringLiteral("--backend=headless-backend.so"),
+                   {_seat == Seat::none ? QStringLiteral("--backend=headless-backend.so")
+                                        : QStringLiteral("--backend=x11-backend.so"),
                     QStringLiteral("--socket=") + _socket, QStringLiteral("--idle-time=0"),
                     QStringLiteral("--no-config")});
     if (!_process.waitForStarted(5000))
@@ -42,7 +44,7 @@ bool HeadlessWeston::start()
     });
 }
 
-QProcessEnvironment HeadlessWeston::waylandEnvironment(QProcessEnvironment environment) const
+QProcessEnvironment WestonDesktop::waylandEnvironment(QProcessEnvironment environment) const
 {
     environment.insert(QStringLiteral("WAYLAND_DISPLAY"), _socket);
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("wayland"));
