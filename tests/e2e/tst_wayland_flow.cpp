@@ -8,8 +8,6 @@
 #include <QTest>
 #include <QUrl>
 
-using namespace std::chrono_literals;
-
 namespace {
 
 const QString screenshotId = QString::fromLatin1(screenshotHotKeyIdentifier);
@@ -36,7 +34,9 @@ struct WaylandSession {
     {
     }
 
-    // Starts the desktop, the portal, the server and the app; false when one did not come up.
+    // Starts the desktop, the portal, the server and the app, and waits until the app asked
+    // for its hotkeys, which it does after its window's first frame; false when one did not
+    // come up.
     bool start()
     {
         if (!weston.start() || !portal.start() || !session.server.start()
@@ -44,7 +44,7 @@ struct WaylandSession {
             return false;
         session.app.process().setProcessEnvironment(environment());
         session.app.start({QStringLiteral("--app-config"), session.server.writeAppConfig()});
-        return true;
+        return QTest::qWaitFor([this] { return !portal.bindings.isEmpty(); }, 20000);
     }
     QProcessEnvironment environment() const
     {
@@ -71,7 +71,7 @@ private slots:
         SignedInApp& session = wayland.session;
 
         // Both hotkeys are bound in one session, each as the trigger the user is offered first.
-        QTRY_COMPARE_WITH_TIMEOUT(portal.bindings.size(), 1, 20000);
+        QCOMPARE(portal.bindings.size(), 1);
         QMap<QString, QString> triggers;
         for (const PortalShortcut& shortcut : portal.bindings.constFirst().shortcuts)
             triggers.insert(shortcut.id,
@@ -110,8 +110,6 @@ private slots:
         QVERIFY2(wayland.start(), "the Wayland session did not start");
         FakeDesktopPortal& portal = wayland.portal;
         SignedInApp& session = wayland.session;
-        // The hotkeys are asked for after the window's first frame: the window is up.
-        QTRY_COMPARE_WITH_TIMEOUT(portal.bindings.size(), 1, 20000);
 
         // Another program copies. Its own short-lived window takes the keyboard for a moment;
         // a press before the desktop gives the keyboard back finds nothing, as the user would
@@ -124,11 +122,12 @@ private slots:
         QVERIFY(copy.waitForFinished(5000));
         QCOMPARE(copy.exitCode(), 0);
         const QString translatePath = QStringLiteral("/api/translate/text");
-        QVERIFY(AppProcess::waitUntil(20s, [&] {
+        for (int press = 0; press < 30 && session.server.answeredRequests(translatePath) == 0;
+             ++press) {
             portal.activate(clipboardId);
             QTest::qWait(700);
-            return session.server.answeredRequests(translatePath) > 0;
-        }));
+        }
+        QVERIFY(session.server.answeredRequests(translatePath) > 0);
 
         QTRY_VERIFY_WITH_TIMEOUT(!session.historyRows().isEmpty(), 10000);
         const auto [imagePath, translation] = session.historyRows().constFirst();
