@@ -1,12 +1,11 @@
 #include "widgets/prompt_dialog.h"
 
-#include "widgets/window_scrim.h"
-
 #include "theme/quelm_palette.h"
 #include "theme/quelm_shadow_layer.h"
 #include "theme/quelm_spacing.h"
 #include "theme/quelm_text_styles.h"
 #include "theme/quelm_widget_styles.h"
+#include "widgets/window_scrim.h"
 
 #include <QEvent>
 #include <QGuiApplication>
