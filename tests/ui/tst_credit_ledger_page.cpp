@@ -54,7 +54,9 @@ private slots:
             R"({"data":{"items":[{"id":1,"amount":0,"transaction_type":"refund","description":"",)"
             R"("created_at":"2025-03-07T08:05:00Z"},{"id":2,"amount":-3,"description":"翻译"}]}})"));
 
-        QCOMPARE(f.texts("ledgerTitle"), (QStringList{QStringLiteral("refund"), QStringLiteral("翻译")}));
+        // Loaded content shows once the event loop turns: it joins a shown layout.
+        QTRY_COMPARE(f.texts("ledgerTitle"),
+                     (QStringList{QStringLiteral("refund"), QStringLiteral("翻译")}));
         QCOMPARE(f.texts("ledgerTime"), (QStringList{QStringLiteral("2025-03-07 16:05"),
                                                      QStringLiteral("1970-01-01 08:00")}));
         const QString gain = QStringLiteral("+0 岚露");
@@ -81,7 +83,7 @@ private slots:
         QFETCH(TestHttpServer::Answer, answer);
         QFETCH(QString, message);
         Fixture f(answer);
-        QCOMPARE(f.texts("ledgerMessage"), QStringList{message});
+        QTRY_COMPARE(f.texts("ledgerMessage"), QStringList{message});
         // A message of two lines gets the height of two.
         QCOMPARE(labelsThatDoNotFit(f.page->window()), QStringList());
     }
