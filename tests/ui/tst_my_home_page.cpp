@@ -3,6 +3,8 @@
 #include "fake_platform_services.h"
 #include "find_button.h"
 #include "hotkeys/hotkey_prefs.h"
+#include "l10n/app_localizations.h"
+#include "label_fit.h"
 #include "memory_token_store.h"
 #include "navigation/navigator.h"
 #include "page_fixture.h"
@@ -180,7 +182,10 @@ private slots:
     void hotkeysTheDesktopRefusesAreExplainedInTheStatus()
     {
         Fixture f;
-        const QString message = QStringLiteral("全局快捷键未获允许。");
+        // The longest of the desktop's refusals, in the market's language.
+        const AppLocalizations& texts = AppLocalizations::forMarket();
+        const QString message =
+            texts.hotkeysOff(texts.portalMissing(texts.globalShortcutsFeature()));
         const auto* startHint = f.page->findChild<QLabel*>(QStringLiteral("startHint"));
         QVERIFY(startHint && startHint->isVisible());
         f.hotkeys->failLater(message);
@@ -188,6 +193,9 @@ private slots:
         QCOMPARE(f.state().statusTone, StatusTone::idle);
         // No "press … to start" under it while no press can arrive.
         QVERIFY(!startHint->isVisible());
+        // The message fits the window at its size in the app.
+        f.window.resize(430, 932);
+        QTRY_COMPARE(labelsThatDoNotFit(&f.window), QStringList());
 
         // Granted again after a change in Settings: the hint is back.
         HotKey other = defaultScreenshotHotKey();
