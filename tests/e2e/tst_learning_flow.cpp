@@ -141,6 +141,8 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(words->position(), 1, 5000);
         answer(false);
         QVERIFY(words->view().quiz().bannerText().startsWith(u"答错了，正确答案是 "_s));
+        // After showing the right answer a while, the quiz moves on.
+        QTRY_COMPARE_WITH_TIMEOUT(words->position(), 2, 5000);
         session.window.navigator().close(words);
         QTRY_VERIFY_WITH_TIMEOUT(!detail->isRefreshing(), 10000);
 
