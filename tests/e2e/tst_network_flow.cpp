@@ -130,7 +130,8 @@ private slots:
                                  10000);
         QTRY_VERIFY_WITH_TIMEOUT(server.answeredRequests(QStringLiteral("/api/user/profile")) > 0,
                                  10000);
-        QVERIFY(server.answeredRequests(QStringLiteral("/api/auth/credit/info")) > 0);
+        QTRY_VERIFY_WITH_TIMEOUT(
+            server.answeredRequests(QStringLiteral("/api/auth/credit/info")) > 0, 10000);
 
         // Five seconds for one answer: the busy indicator keeps turning all the while.
         server.post(QStringLiteral("/__dev/faults"),
