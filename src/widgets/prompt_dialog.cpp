@@ -21,6 +21,7 @@ namespace {
 constexpr qreal panelRadius = 28;
 constexpr int panelPadding = QuelmSpacing::xl;
 constexpr int panelMaxWidth = 440;
+constexpr int panelMinWidth = 240;
 constexpr int sideInset = 28;
 // Where the dialog does not cover a window, it leaves this much room around the panel for the
 // panel's shadow (dimmed, or see-through where it floats).
@@ -211,12 +212,12 @@ void PromptDialog::coverOwner()
         if (_owner)
             _owner->installEventFilter(this);
     }
-    if (_floats)
-        floatOverOwner();
-    else if (_owner)
-        placeOverOwner();
-    else
+    if (!_owner)
         fitPanelWithRoom(panelMaxWidth);
+    else if (_floats)
+        floatOverOwner();
+    else
+        placeOverOwner();
 }
 
 void PromptDialog::placeOverOwner()
@@ -228,11 +229,7 @@ void PromptDialog::placeOverOwner()
 
 void PromptDialog::floatOverOwner()
 {
-    if (!_owner) {
-        fitPanelWithRoom(panelMaxWidth);
-        return;
-    }
-    fitPanelWithRoom(std::clamp(_owner->width() - 2 * sideInset, 240, panelMaxWidth));
+    fitPanelWithRoom(std::clamp(_owner->width() - 2 * sideInset, panelMinWidth, panelMaxWidth));
     if (!_ownerScrim)
         _ownerScrim = new WindowScrim(_owner, _scrimOpacity);
 }
@@ -254,7 +251,7 @@ bool PromptDialog::eventFilter(QObject* watched, QEvent* event)
 void PromptDialog::placePanel()
 {
     const int available = width() - 2 * (_floats ? ownRoom : sideInset);
-    const int panelWidth = std::clamp(available, std::min(width(), 240), panelMaxWidth);
+    const int panelWidth = std::clamp(available, std::min(width(), panelMinWidth), panelMaxWidth);
     const int panelHeight = std::min(height(), panelHeightFor(*_panel, panelWidth));
     _panel->setGeometry((width() - panelWidth) / 2, (height() - panelHeight) / 2, panelWidth,
                         panelHeight);
