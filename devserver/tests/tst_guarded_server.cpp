@@ -82,6 +82,41 @@ TEST(GuardedDevServer, answersAtOnceWhileFiftyIdleAndSlowConnectionsAreOpen)
     EXPECT_LT(Clock::now() - started, 1s);
 }
 
+TEST(GuardedDevServer, answerToAnOversizedBodyReachesPeersStillSendingIt)
+{
+    // The refusal goes out once the head is read, while these peers are still sending the body:
+    // each sends a piece once the server has taken the one before, as an upload on a slow link
+    // does, and reads the answer only after the whole body, as an HTTP client does.
+    TestServer server;
+    const std::size_t bodySize = 17 * 1024 * 1024;
+    const std::string piece(256 * 1024, 'x');
+    const std::string head = "POST " + api("/vocabulary/add") + " HTTP/1.1\r\nHost: 127.0.0.1\r\n"
+                             "Content-Type: application/json\r\nContent-Length: "
+                             + std::to_string(bodySize) + "\r\n\r\n";
+    std::vector<std::string> answers(4);
+    std::vector<std::thread> uploads;
+    for (std::string& answer : answers) {
+        uploads.emplace_back([&, port = server.port()] {
+            PeerSocket peer(port);
+            bool sent = peer.send(head);
+            for (std::size_t offset = 0; sent && offset < bodySize; offset += piece.size())
+                sent = peer.send(piece) && peer.waitUntilTaken(20s);
+            if (!sent) {
+                answer = "(the connection failed while the body was being sent)";
+                return;
+            }
+            peer.closeWriting();
+            answer = peer.readUntilClosed(20s);
+        });
+    }
+    for (std::thread& upload : uploads)
+        upload.join();
+    for (const std::string& answer : answers) {
+        EXPECT_NE(answer.find("HTTP/1.1 413"), std::string::npos) << answer.substr(0, 300);
+        EXPECT_NE(answer.find("\"code\":413"), std::string::npos) << answer.substr(0, 300);
+    }
+}
+
 TEST_F(Guarded, silentAndTricklingConnectionsAreClosedAtTheirLimits)
 {
     PeerSocket silent(port);

@@ -17,6 +17,12 @@ struct ConnectionLimits {
     std::size_t largestBody = 16 * 1024 * 1024;
     // Room for a request's head beside its body; more is a peer feeding headers without end.
     std::size_t largestHead = 64 * 1024;
+    // After an answer given before the request was all read (a refusal, a cut-off), how long and
+    // how much of what the peer is still sending is read and dropped before the connection
+    // closes, and how long a pause in it ends that early.
+    std::chrono::milliseconds lingerWait{10000};
+    std::chrono::milliseconds lingerPause{2000};
+    std::size_t lingerBytes = 32 * 1024 * 1024;
     int requestsPerConnection = 100;
     // Connection threads kept while quiet, and the most there may be.
     std::size_t spareWorkers = 8;

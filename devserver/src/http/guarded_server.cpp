@@ -3,9 +3,14 @@
 #include "http/socket_stream.h"
 #include "http/worker_pool.h"
 
+#include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <array>
+#include <cerrno>
+#include <chrono>
 #include <cstdint>
 #include <optional>
 #include <string_view>
@@ -42,6 +47,31 @@ bool bodyDealtWith(SocketStream& stream, const AnnouncedBody& body)
     return body.bytes ? stream.dropRestOfBody(*body.bytes) : stream.bodyBytesTaken() > 0;
 }
 
+// After an early answer the peer may still be sending its request. Closing with its bytes unread
+// makes the kernel reset the connection, and the reset destroys the answer before the peer has
+// read it. So stop writing, read and drop what still comes, and close once the peer is done too
+// (or has had its time and bytes).
+void lingerBeforeClose(socket_t socket, const ConnectionLimits& limits)
+{
+    using Clock = std::chrono::steady_clock;
+    shutdown(socket, SHUT_WR);
+    const auto deadline = Clock::now() + limits.lingerWait;
+    std::array<char, 64 * 1024> scrap;
+    std::size_t dropped = 0;
+    while (dropped < limits.lingerBytes) {
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
+        if (left.count() <= 0 || !awaitSocket(socket, POLLIN, std::min(left, limits.lingerPause)))
+            return;
+        ssize_t got;
+        do
+            got = recv(socket, scrap.data(), scrap.size(), 0);
+        while (got < 0 && errno == EINTR);
+        if (got <= 0)
+            return;
+        dropped += static_cast<std::size_t>(got);
+    }
+}
+
 } // namespace
 
 GuardedServer::GuardedServer(ConnectionLimits limits)
@@ -61,6 +91,7 @@ bool GuardedServer::process_and_close_socket(socket_t socket)
     bool served = false;
     if (_connections.add(socket)) {
         SocketStream stream(socket, _limits);
+        bool requestUnfinished = false;
         for (int count = 1; count <= _limits.requestsPerConnection; ++count) {
             if (!stream.awaitRequest() || _connections.stopping())
                 break;
@@ -73,9 +104,15 @@ bool GuardedServer::process_and_close_socket(socket_t socket)
                                          if (!req.has_header("Transfer-Encoding"))
                                              body.bytes = req.get_header_value<std::uint64_t>("Content-Length");
                                      });
-            if (!served || peerClosed || stream.cutOff() || !bodyDealtWith(stream, body))
+            if (peerClosed)
+                break;
+            requestUnfinished = !served || stream.cutOff() || !bodyDealtWith(stream, body);
+            if (requestUnfinished)
                 break;
         }
+        // Still in the open set while lingering, so a stop ends the wait at once.
+        if (requestUnfinished)
+            lingerBeforeClose(socket, _limits);
         _connections.remove(socket);
     }
     shutdown(socket, SHUT_RDWR);

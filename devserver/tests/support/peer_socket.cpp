@@ -3,10 +3,13 @@
 #include <algorithm>
 #include <arpa/inet.h>
 #include <cstdint>
+#include <linux/sockios.h>
 #include <netinet/in.h>
 #include <poll.h>
+#include <sys/ioctl.h>
 #include <sys/socket.h>
 #include <unistd.h>
+#include <thread>
 #include <utility>
 
 namespace devserver {
@@ -58,6 +61,24 @@ bool PeerSocket::send(const std::string& bytes)
 void PeerSocket::closeWriting()
 {
     shutdown(_socket, SHUT_WR);
+}
+
+bool PeerSocket::waitUntilTaken(std::chrono::milliseconds wait)
+{
+    const auto deadline = std::chrono::steady_clock::now() + wait;
+    for (;;) {
+        int failure = 0;
+        socklen_t length = sizeof failure;
+        int unacknowledged = 0;
+        if (_socket < 0 || getsockopt(_socket, SOL_SOCKET, SO_ERROR, &failure, &length) != 0
+            || failure != 0 || ioctl(_socket, SIOCOUTQ, &unacknowledged) != 0)
+            return false;
+        if (unacknowledged == 0)
+            return true;
+        if (std::chrono::steady_clock::now() >= deadline)
+            return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
 }
 
 std::string PeerSocket::readUntilClosed(std::chrono::milliseconds wait)

@@ -18,6 +18,9 @@ public:
     // False once the server has closed the connection.
     bool send(const std::string& bytes);
     void closeWriting();
+    // Waits until the server has acknowledged everything sent so far, as a client on a slow
+    // link sends; false when the connection failed or `wait` passed first.
+    bool waitUntilTaken(std::chrono::milliseconds wait);
     // Everything the server sends until it closes the connection or `wait` has passed.
     std::string readUntilClosed(std::chrono::milliseconds wait);
     // Whether the server closed the connection within `wait`.
