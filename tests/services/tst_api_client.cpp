@@ -364,6 +364,42 @@ private slots:
         QCOMPARE(f.server.requests(method, "/api" + path).size(), 1);
     }
 
+    void redirectsAreNotFollowed_data()
+    {
+        QTest::addColumn<QByteArray>("method");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<bool>("elsewhere"); // to another server, or to this one
+        QTest::newRow("get to another port") << QByteArray("GET") << 302 << true;
+        QTest::newRow("post kept a post, to another port") << QByteArray("POST") << 307 << true;
+        QTest::newRow("get to another path here") << QByteArray("GET") << 302 << false;
+    }
+    void redirectsAreNotFollowed()
+    {
+        // The bearer token is for the server's own origin only; the server never moves an API
+        // call, so a redirect is answered as a failure and nothing goes to where it points.
+        QFETCH(QByteArray, method);
+        QFETCH(int, status);
+        QFETCH(bool, elsewhere);
+        Fixture f;
+        f.storeFreshSession();
+        TestHttpServer other;
+        TestHttpServer& target = elsewhere ? other : f.server;
+        const QUrl location = target.url(QStringLiteral("/api/moved"));
+        f.server.answer(
+            method, "/api/a",
+            TestHttpServer::json(ok, status).withHeader("Location", location.toEncoded()));
+        target.answer(method, "/api/moved", TestHttpServer::json(ok));
+
+        const TransportFailure failure =
+            failureOf(method == "POST" ? f.client.post(QStringLiteral("/a"), Json{{"text", "hi"}})
+                                       : f.client.get(QStringLiteral("/a")));
+
+        QCOMPARE(failure.status().value_or(0), status);
+        QCOMPARE(f.server.requests(method, "/api/a").size(), 1);
+        QVERIFY(target.requests(method, "/api/moved").isEmpty());
+        QVERIFY(other.requests().isEmpty());
+    }
+
     void jsonBodyAndQueryGoOutAsGiven()
     {
         Fixture f;

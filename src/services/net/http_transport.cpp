@@ -128,6 +128,10 @@ QNetworkReply* startReply(QNetworkAccessManager& network, const HttpCall& call)
     QNetworkRequest request(call.url);
     for (const auto& [name, value] : call.headers)
         request.setRawHeader(name, value);
+    // The bearer token must reach the server's own origin only, and the server never moves an
+    // API call elsewhere: a redirect is answered as the failure it is, never followed.
+    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
+                         QNetworkRequest::ManualRedirectPolicy);
 
     QByteArray bytes;
     if (const auto* json = std::get_if<Json>(&call.body)) {
