@@ -3,6 +3,7 @@
 #include "l10n/app_localizations.h"
 #include "services/net/reply_deadline.h"
 #include "services/net/send_once_body.h"
+#include "services/net/tls_trust.h"
 
 #include <QCoro/QCoroFuture>
 #include <QCoro/QCoroNetworkReply>
@@ -132,6 +133,7 @@ QNetworkReply* startReply(QNetworkAccessManager& network, const HttpCall& call)
     // API call elsewhere: a redirect is answered as the failure it is, never followed.
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
                          QNetworkRequest::ManualRedirectPolicy);
+    trustCertificateFile(request);
 
     QByteArray bytes;
     if (const auto* json = std::get_if<Json>(&call.body)) {
