@@ -117,7 +117,7 @@ private slots:
     {
         TempHome home;
         // What a crashed instance leaves behind: the socket's file, with nobody listening.
-        const QString socketPath = home.filePath(QStringLiteral("tmp/quelm_translator_client"));
+        const QString socketPath = home.filePath(QStringLiteral("runtime/quelm_translator_client"));
         QFile stale(socketPath);
         QVERIFY(stale.open(QIODevice::WriteOnly));
         stale.close();
