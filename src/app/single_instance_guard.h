@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/single_instance_name.h"
+
 #include <QLocalServer>
 #include <QObject>
 #include <QStringList>
@@ -12,7 +14,7 @@ class SingleInstanceGuard : public QObject {
 public:
     static constexpr const char* name = "quelm_translator_client";
 
-    explicit SingleInstanceGuard(QString serverName = QString::fromLatin1(name),
+    explicit SingleInstanceGuard(QString serverName = perUserServerName(QString::fromLatin1(name)),
                                  QObject* parent = nullptr);
 
     enum class Start {

@@ -3,6 +3,7 @@
 #include "core/json.h"
 
 #include <QFile>
+#include <QHostAddress>
 #include <QUrl>
 
 namespace {
@@ -26,6 +27,32 @@ QString requiredMember(const Json& object, const char* key)
     return *value;
 }
 
+bool isLoopbackHost(const QString& host)
+{
+    if (host.compare(QLatin1String("localhost"), Qt::CaseInsensitive) == 0)
+        return true;
+    const QHostAddress address(host);
+    return !address.isNull() && address.isLoopback();
+}
+
+// Passwords and tokens go to the API, and the release feed decides which update is forced on
+// the user: over plain http anyone on the way could read the one and fake the other. Only the
+// development server on this machine is reached without TLS.
+void requireSecureAddress(const QString& value, const char* key)
+{
+    const QUrl url(value, QUrl::StrictMode);
+    const QString scheme = url.scheme();
+    const bool secure = url.isValid() && !url.host().isEmpty()
+                        && (scheme == QLatin1String("https")
+                            || (scheme == QLatin1String("http") && isLoopbackHost(url.host())));
+    if (!secure)
+        throw AppConfigFormatError(
+            QStringLiteral("app_config.json: %1 must use https (plain http only for 127.0.0.1, "
+                           "::1 or localhost): %2")
+                .arg(QLatin1String(key), value)
+                .toStdString());
+}
+
 } // namespace
 
 AppConfig::AppConfig(QString apiBaseUrl, QString appcastUrl, std::optional<QString> supportEmail)
@@ -45,6 +72,8 @@ AppConfig AppConfig::parse(const QByteArray& utf8Json)
 
     QString apiBaseUrl = requiredMember(document, "apiBaseUrl");
     QString appcastUrl = requiredMember(document, "appcastUrl");
+    requireSecureAddress(apiBaseUrl, "apiBaseUrl");
+    requireSecureAddress(appcastUrl, "appcastUrl");
     auto supportEmail = trimmedMember(document, "supportEmail");
     if (supportEmail && supportEmail->isEmpty())
         supportEmail.reset();

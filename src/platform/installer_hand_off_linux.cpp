@@ -71,13 +71,16 @@ QCoro::Task<std::optional<QString>> OsslsigncodeHandOff::verifySignature(QString
                                 QStringLiteral("-in"), filePath};
     const bool started = co_await qCoro(process).start(program, arguments);
     std::optional<QString> problem;
-    if (!started)
+    if (!started) {
         problem = QStringLiteral("cannot run osslsigncode: ") + process.errorString();
-    else if (!co_await qCoro(process).waitForFinished(120s))
-        problem = QStringLiteral("osslsigncode did not finish");
-    else
-        problem = reportProblem(process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0,
-                                QString::fromUtf8(process.readAll()), publisher);
+    } else {
+        const bool finished = co_await qCoro(process).waitForFinished(120s);
+        if (!finished)
+            problem = QStringLiteral("osslsigncode did not finish");
+        else
+            problem = reportProblem(process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0,
+                                    QString::fromUtf8(process.readAll()), publisher);
+    }
     co_return problem;
 }
 

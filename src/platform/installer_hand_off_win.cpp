@@ -111,7 +111,9 @@ std::unique_ptr<InstallerHandOff> createInstallerHandOff()
 QCoro::Task<std::optional<QString>> WindowsInstallerHandOff::verifySignature(QString filePath)
 {
     const QString ownPath = QCoreApplication::applicationFilePath();
-    co_return co_await QtConcurrent::run(verifyAgainstOwnSigner, filePath, ownPath);
+    std::optional<QString> problem =
+        co_await QtConcurrent::run(verifyAgainstOwnSigner, filePath, ownPath);
+    co_return problem;
 }
 
 std::optional<QString> WindowsInstallerHandOff::startDetached(const QString& filePath)

@@ -34,6 +34,14 @@ bool hasText(const std::optional<QString>& value)
     return value && !value->isEmpty();
 }
 
+// `store` must outlive the task.
+QCoro::Task<> removeSession(TokenStore& store)
+{
+    for (const char* key :
+         {TokenStore::accessTokenKey, TokenStore::refreshTokenKey, TokenStore::issuedAtKey})
+        co_await store.remove(QString::fromLatin1(key));
+}
+
 } // namespace
 
 UserProvider::UserProvider(ApiClient& client, QObject* parent)
@@ -149,10 +157,20 @@ QCoro::Task<> UserProvider::login(QString accessToken, std::optional<QString> re
     QPointer self = this;
     TokenStore& store = _client.tokenStore();
     const QString issuedAt = QString::number(_client.now().toMSecsSinceEpoch());
-    co_await store.write(QString::fromLatin1(TokenStore::accessTokenKey), accessToken);
-    if (hasText(refreshToken))
-        co_await store.write(QString::fromLatin1(TokenStore::refreshTokenKey), *refreshToken);
-    co_await store.write(QString::fromLatin1(TokenStore::issuedAtKey), issuedAt);
+    std::exception_ptr failure;
+    try {
+        co_await store.write(QString::fromLatin1(TokenStore::accessTokenKey), accessToken);
+        if (hasText(refreshToken))
+            co_await store.write(QString::fromLatin1(TokenStore::refreshTokenKey), *refreshToken);
+        co_await store.write(QString::fromLatin1(TokenStore::issuedAtKey), issuedAt);
+    } catch (const TokenStoreError&) {
+        failure = std::current_exception();
+    }
+    if (failure) {
+        // Part of a session would read as signed in at the next start: keep none.
+        co_await removeSession(store);
+        std::rethrow_exception(failure);
+    }
     if (!self)
         co_return;
     _isLoggedIn = true;
@@ -164,10 +182,7 @@ QCoro::Task<> UserProvider::login(QString accessToken, std::optional<QString> re
 QCoro::Task<> UserProvider::logout()
 {
     QPointer self = this;
-    TokenStore& store = _client.tokenStore();
-    for (const char* key :
-         {TokenStore::accessTokenKey, TokenStore::refreshTokenKey, TokenStore::issuedAtKey})
-        co_await store.remove(QString::fromLatin1(key));
+    co_await removeSession(_client.tokenStore());
     if (self)
         _applyLoggedOut();
 }

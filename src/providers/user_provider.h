@@ -33,7 +33,8 @@ public:
 
     QCoro::Task<> fetchUserInfo();
     QCoro::Task<> fetchCreditInfo();
-    // Throws TokenStoreError when the credential store cannot keep the tokens.
+    // Throws TokenStoreError when the credential store cannot keep the tokens; then none of
+    // them is kept, and the user stays signed out.
     QCoro::Task<> login(QString accessToken, std::optional<QString> refreshToken);
     QCoro::Task<> logout();
 

@@ -97,9 +97,10 @@ int DevServerProcess::answeredRequests(const QString& path)
 
 QUrl DevServerProcess::appOrigin() const
 {
-    QUrl origin = _origin;
-    if (!_appHost.isEmpty())
-        origin.setHost(_appHost);
+    if (_appHost.isEmpty())
+        return _origin;
+    QUrl origin = _httpsOrigin;
+    origin.setHost(_appHost);
     return origin;
 }
 
@@ -184,9 +185,10 @@ bool DevServerProcess::signInDemoAccount() const
     // Tokens are kept per server; the app moves them from the preferences into the
     // credential store on first read.
     const QString origin =
-        AppConfig::parse(QByteArray::fromStdString(Json{{"apiBaseUrl", apiBase().toString().toStdString()},
-                                                        {"appcastUrl", "x"}}
-                                                       .dump()))
+        AppConfig::parse(
+            QByteArray::fromStdString(Json{{"apiBaseUrl", apiBase().toString().toStdString()},
+                                           {"appcastUrl", apiBase().toString().toStdString()}}
+                                          .dump()))
             .serverOrigin();
     preferences.setValue(ScopedTokenStore::scopedKey(QStringLiteral("jwt_token"), origin), token);
     preferences.setValue(ScopedTokenStore::scopedKey(QStringLiteral("refresh_token"), origin),

@@ -22,7 +22,9 @@ public:
     bool start(const QStringList& extraArguments = {});
     void stop();
     // The app reaches the server by `host` (a name only a proxy can resolve, say) instead of its
-    // loopback address: in the app configuration and in the origin its tokens are kept for.
+    // loopback address, over https as it reaches every server but this machine's: in the app
+    // configuration and in the origin its tokens are kept for. The server's certificate must
+    // name that host.
     void setAppHost(const QString& host) { _appHost = host; }
     // How many requests for `path` (below the origin) the server has answered so far.
     int answeredRequests(const QString& path);

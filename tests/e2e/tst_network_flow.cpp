@@ -2,6 +2,7 @@
 // comes back, a server that takes five seconds per answer, and a server the app can reach only
 // through an HTTP proxy.
 #include "signed_in_app.h"
+#include "tunnel_proxy.h"
 
 #include <QElapsedTimer>
 #include <QGuiApplication>
@@ -9,8 +10,6 @@
 #include <QPixmap>
 #include <QProcess>
 #include <QScreen>
-#include <QTcpServer>
-#include <QTcpSocket>
 #include <QTest>
 
 using namespace std::chrono_literals;
@@ -20,14 +19,6 @@ namespace {
 QImage screen()
 {
     return QGuiApplication::primaryScreen()->grabWindow(0).toImage();
-}
-
-// A port nobody listens on right now.
-quint16 freePort()
-{
-    QTcpServer probe;
-    probe.listen(QHostAddress::LocalHost, 0);
-    return probe.serverPort();
 }
 
 // The app of `session` started against its server (already signed in), with `environment`
@@ -45,58 +36,22 @@ bool startApp(SignedInApp& session, const QProcessEnvironment& environment = {})
     return true;
 }
 
-// tinyproxy on a free loopback port. It hands requests for names under ".invalid" to the
-// development server as its next hop, so such a name (which no resolver knows) reaches the
-// server only through the proxy.
-class HttpProxy {
-public:
-    HttpProxy(const TempHome& home, int serverPort)
-        : _port(freePort())
-        , _config(home.filePath(QStringLiteral("tinyproxy.conf")))
-    {
-        QFile file(_config);
-        if (file.open(QIODevice::WriteOnly))
-            file.write(QStringLiteral("Port %1\nListen 127.0.0.1\nTimeout 30\nAllow 127.0.0.1\n"
-                                      "Upstream http 127.0.0.1:%2 \".invalid\"\n")
-                           .arg(_port)
-                           .arg(serverPort)
-                           .toUtf8());
-    }
-    ~HttpProxy() { stop(); }
-
-    bool start()
-    {
-        _process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        _process.start(QStringLiteral("tinyproxy"),
-                       {QStringLiteral("-d"), QStringLiteral("-c"), _config});
-        return _process.waitForStarted() && AppProcess::waitUntil(5s, [this] {
-                   QTcpSocket probe;
-                   probe.connectToHost(QHostAddress::LocalHost, _port);
-                   return probe.waitForConnected(200);
-               });
-    }
-    void stop()
-    {
-        if (_process.state() != QProcess::NotRunning) {
-            _process.terminate();
-            _process.waitForFinished(5000);
-        }
-    }
-    // The proxy settings the app finds in its environment.
-    QProcessEnvironment environment() const
-    {
-        QProcessEnvironment environment;
-        const QString address = QStringLiteral("http://127.0.0.1:%1").arg(_port);
-        environment.insert(QStringLiteral("http_proxy"), address);
-        environment.insert(QStringLiteral("https_proxy"), address);
-        return environment;
-    }
-
-private:
-    quint16 _port;
-    QString _config;
-    QProcess _process;
-};
+// A certificate for `host`, in the home's "tls.pem" with its key in "tls.key": the server shows
+// it and the app is told to trust it. False when openssl failed.
+bool makeCertificate(const TempHome& home, const QString& host)
+{
+    QProcess openssl;
+    openssl.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    openssl.start(QStringLiteral("openssl"),
+                  {QStringLiteral("req"), QStringLiteral("-x509"), QStringLiteral("-newkey"),
+                   QStringLiteral("rsa:2048"), QStringLiteral("-nodes"), QStringLiteral("-days"),
+                   QStringLiteral("2"), QStringLiteral("-subj"), QStringLiteral("/CN=") + host,
+                   QStringLiteral("-addext"), QStringLiteral("subjectAltName=DNS:") + host,
+                   QStringLiteral("-keyout"), home.filePath(QStringLiteral("tls.key")),
+                   QStringLiteral("-out"), home.filePath(QStringLiteral("tls.pem"))});
+    return openssl.waitForFinished(60000) && openssl.exitStatus() == QProcess::NormalExit
+           && openssl.exitCode() == 0;
+}
 
 } // namespace
 
@@ -150,15 +105,24 @@ private slots:
 
     void translatesThroughAnHttpProxyAndRecoversWhenItComesBack()
     {
+        // The server under a name no resolver knows, over https as every server but this
+        // machine's: only the proxy's tunnel reaches it.
         SignedInApp session;
         DevServerProcess& server = session.server;
-        server.setAppHost(QStringLiteral("quelm-api.invalid"));
-        QVERIFY(server.start());
+        const QString host = QStringLiteral("quelm-api.invalid");
+        server.setAppHost(host);
+        QVERIFY(makeCertificate(session.home, host));
+        QVERIFY(server.start(
+            {QStringLiteral("--tls-cert"), session.home.filePath(QStringLiteral("tls.pem")),
+             QStringLiteral("--tls-key"), session.home.filePath(QStringLiteral("tls.key"))}));
         QVERIFY(server.signInDemoAccount());
-        HttpProxy proxy(session.home, server.origin().port());
+        TunnelProxy proxy(server.httpsOrigin().port());
         QVERIFY(proxy.start());
 
-        QVERIFY(startApp(session, proxy.environment()));
+        QProcessEnvironment environment = proxy.environment();
+        environment.insert(QStringLiteral("SSL_CERT_FILE"),
+                           session.home.filePath(QStringLiteral("tls.pem")));
+        QVERIFY(startApp(session, environment));
         setClipboard(QStringLiteral("The weather is nice today"));
         QVERIFY(pressKeys(QStringLiteral("ctrl+alt+shift+c")));
         QTRY_COMPARE_WITH_TIMEOUT(session.historyRows().size(), 1, 20000);

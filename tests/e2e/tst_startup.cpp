@@ -117,7 +117,7 @@ private slots:
     {
         TempHome home;
         // What a crashed instance leaves behind: the socket's file, with nobody listening.
-        const QString socketPath = home.filePath(QStringLiteral("tmp/quelm_translator_client"));
+        const QString socketPath = home.filePath(QStringLiteral("runtime/quelm_translator_client"));
         QFile stale(socketPath);
         QVERIFY(stale.open(QIODevice::WriteOnly));
         stale.close();
@@ -149,6 +149,10 @@ private slots:
         QTest::newRow("missing apiBaseUrl") << QByteArray(R"({"appcastUrl":"x"})")
                                             << "app_config.json: missing or empty apiBaseUrl";
         QTest::newRow("not JSON") << QByteArray("not json") << "app_config.json: not valid JSON";
+        QTest::newRow("plain http to another machine")
+            << QByteArray("{\"apiBaseUrl\":\"http://api.example.com/api\","
+                          "\"appcastUrl\":\"https://api.example.com/feed\"}")
+            << "app_config.json: apiBaseUrl must use https";
     }
     void brokenConfigurationStopsStartUp()
     {

@@ -331,24 +331,27 @@ private slots:
     void droppedConnectionSendsTheRequestOnce_data()
     {
         QTest::addColumn<QByteArray>("method");
-        QTest::addColumn<bool>("multipart");
-        QTest::newRow("json post") << QByteArray("POST") << false;
-        QTest::newRow("multipart post") << QByteArray("POST") << true;
-        QTest::newRow("delete with a body") << QByteArray("DELETE") << false;
+        QTest::addColumn<QString>("bodyKind"); // json, form or none
+        QTest::newRow("json post") << QByteArray("POST") << "json";
+        QTest::newRow("multipart post") << QByteArray("POST") << "form";
+        QTest::newRow("post without a body") << QByteArray("POST") << "none";
+        QTest::newRow("delete with a body") << QByteArray("DELETE") << "json";
     }
     void droppedConnectionSendsTheRequestOnce()
     {
         // The server read the request and may have acted on it (and charged for it) before
         // the connection broke: the request must not go out a second time on its own.
         QFETCH(QByteArray, method);
-        QFETCH(bool, multipart);
+        QFETCH(QString, bodyKind);
         Fixture f;
         f.storeFreshSession();
         const QString path = QStringLiteral("/translate/text");
         f.server.answer(method, "/api" + path,
                         TestHttpServer::json(ok).cutAt(TestHttpServer::Cut::beforeAnswer));
-        ApiBody body = Json{{"text", "hi"}};
-        if (multipart) {
+        ApiBody body;
+        if (bodyKind == QLatin1String("json")) {
+            body = Json{{"text", "hi"}};
+        } else if (bodyKind == QLatin1String("form")) {
             MultipartForm form;
             form.addFile(QStringLiteral("image"), QStringLiteral("shot.png"), "png-bytes");
             body = form;
@@ -359,6 +362,42 @@ private slots:
 
         QVERIFY(!failure.response());
         QCOMPARE(f.server.requests(method, "/api" + path).size(), 1);
+    }
+
+    void redirectsAreNotFollowed_data()
+    {
+        QTest::addColumn<QByteArray>("method");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<bool>("elsewhere"); // to another server, or to this one
+        QTest::newRow("get to another port") << QByteArray("GET") << 302 << true;
+        QTest::newRow("post kept a post, to another port") << QByteArray("POST") << 307 << true;
+        QTest::newRow("get to another path here") << QByteArray("GET") << 302 << false;
+    }
+    void redirectsAreNotFollowed()
+    {
+        // The bearer token is for the server's own origin only; the server never moves an API
+        // call, so a redirect is answered as a failure and nothing goes to where it points.
+        QFETCH(QByteArray, method);
+        QFETCH(int, status);
+        QFETCH(bool, elsewhere);
+        Fixture f;
+        f.storeFreshSession();
+        TestHttpServer other;
+        TestHttpServer& target = elsewhere ? other : f.server;
+        const QUrl location = target.url(QStringLiteral("/api/moved"));
+        f.server.answer(
+            method, "/api/a",
+            TestHttpServer::json(ok, status).withHeader("Location", location.toEncoded()));
+        target.answer(method, "/api/moved", TestHttpServer::json(ok));
+
+        const TransportFailure failure =
+            failureOf(method == "POST" ? f.client.post(QStringLiteral("/a"), Json{{"text", "hi"}})
+                                       : f.client.get(QStringLiteral("/a")));
+
+        QCOMPARE(failure.status().value_or(0), status);
+        QCOMPARE(f.server.requests(method, "/api/a").size(), 1);
+        QVERIFY(target.requests(method, "/api/moved").isEmpty());
+        QVERIFY(other.requests().isEmpty());
     }
 
     void jsonBodyAndQueryGoOutAsGiven()
@@ -426,7 +465,7 @@ private slots:
             QVERIFY(!fails || status < 300);
         } catch (const TransportFailure& failure) {
             QVERIFY(fails);
-            QCOMPARE(failure.status(), status);
+            QCOMPARE(failure.status().value_or(0), status);
             // The status is the one thing every status failure can tell the user.
             QVERIFY(failure.description()->startsWith(QStringLiteral("HTTP %1 ").arg(status)));
             response = failure.response();
@@ -436,29 +475,62 @@ private slots:
 
     void exchangesWithoutAnAnswer_data()
     {
+        QTest::addColumn<QByteArray>("method");
         QTest::addColumn<TestHttpServer::Answer>("answer");
         QTest::addColumn<QString>("descriptionStart");
         const auto answer = TestHttpServer::json(R"({"code":200,"data":{"text":"long enough"}})");
         QTest::newRow("closed before answering")
-            << answer.cutAt(TestHttpServer::Cut::beforeAnswer) << "网络连接失败: ";
+            << QByteArray("GET") << answer.cutAt(TestHttpServer::Cut::beforeAnswer)
+            << "网络连接失败: ";
         QTest::newRow("closed mid-answer")
-            << answer.cutAt(TestHttpServer::Cut::midBody) << "网络连接失败: ";
-        QTest::newRow("answer too slow") << answer.delayedBy(1s) << "等待服务器响应超时";
+            << QByteArray("GET") << answer.cutAt(TestHttpServer::Cut::midBody) << "网络连接失败: ";
+        QTest::newRow("answer too slow")
+            << QByteArray("GET") << answer.delayedBy(1s) << "等待服务器响应超时";
+        QTest::newRow("answer to a post without a body too slow")
+            << QByteArray("POST") << answer.delayedBy(1s) << "等待服务器响应超时";
     }
     void exchangesWithoutAnAnswer()
     {
+        QFETCH(QByteArray, method);
         QFETCH(TestHttpServer::Answer, answer);
         QFETCH(QString, descriptionStart);
         Fixture f({2s, std::nullopt, 2s});
-        f.server.answer("GET", "/api/x", answer);
+        f.server.answer(method, "/api/x", answer);
         ApiCallOptions shortWait;
         shortWait.receiveTimeout = 200ms;
 
-        const TransportFailure failure = failureOf(f.client.get(QStringLiteral("/x"), shortWait));
+        const TransportFailure failure =
+            failureOf(method == "POST" ? f.client.post(QStringLiteral("/x"), {}, shortWait)
+                                       : f.client.get(QStringLiteral("/x"), shortWait));
 
         QVERIFY(!failure.response());
         QVERIFY2(failure.description().value_or(QString()).startsWith(descriptionStart),
                  qPrintable(failure.description().value_or(QStringLiteral("<none>"))));
+    }
+
+    void sentRequestWaitsByTheReceiveLimit_data()
+    {
+        QTest::addColumn<QByteArray>("method");
+        QTest::addColumn<bool>("withBody");
+        QTest::newRow("get") << QByteArray("GET") << false;
+        QTest::newRow("post") << QByteArray("POST") << true;
+        QTest::newRow("post without a body") << QByteArray("POST") << false;
+    }
+    void sentRequestWaitsByTheReceiveLimit()
+    {
+        // Once the request is out, the server's time to answer counts against the receive
+        // limit, not the much shorter one for connecting.
+        QFETCH(QByteArray, method);
+        QFETCH(bool, withBody);
+        Fixture f({500ms, std::nullopt, 10s});
+        f.server.answer(method, "/api/x", TestHttpServer::json(ok).delayedBy(1500ms));
+
+        const ApiBody body = withBody ? ApiBody(Json{{"text", "hi"}}) : ApiBody();
+        const ApiResponse response =
+            awaitTask(method == "POST" ? f.client.post(QStringLiteral("/x"), body)
+                                       : f.client.get(QStringLiteral("/x")));
+
+        QCOMPARE(response.status, 200);
     }
 
     void destroyingTheClientEndsWaitingCalls()

@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QStandardPaths>
@@ -13,6 +14,8 @@
 #include <QTimer>
 
 #include <cstdio>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -161,6 +164,41 @@ private slots:
         awaitWithWatchdog(service.database());
         QVERIFY(QFile::exists(expected));
         delete &service;
+    }
+
+    void historyFilesAreForTheOwnerOnly_data()
+    {
+        QTest::addColumn<bool>("leftReadable"); // by an earlier version
+        QTest::newRow("new file") << false;
+        QTest::newRow("file others could read") << true;
+    }
+    void historyFilesAreForTheOwnerOnly()
+    {
+        // Every translated text is in these files; the usual mask would let anyone read them.
+        QFETCH(bool, leftReadable);
+        const mode_t mask = ::umask(022);
+        const auto restoreMask = qScopeGuard([mask] { ::umask(mask); });
+        const QStringList files = {_path, _path + "-wal", _path + "-shm"};
+        if (leftReadable) {
+            writeVersion1File(_path);
+            for (const QString& file : files) {
+                QVERIFY(QFile(file).open(QIODevice::WriteOnly | QIODevice::Append));
+                QVERIFY(QFile::setPermissions(file, QFile::ReadOwner | QFile::WriteOwner
+                                                        | QFile::ReadGroup | QFile::ReadOther));
+            }
+        }
+
+        DatabaseService service(_path);
+        awaitWithWatchdog(
+            service.insertHistory(entry(QStringLiteral("private"), QDateTime::currentDateTime())));
+
+        constexpr QFile::Permissions groupOrOthers = QFile::ReadGroup | QFile::WriteGroup
+                                                     | QFile::ExeGroup | QFile::ReadOther
+                                                     | QFile::WriteOther | QFile::ExeOther;
+        for (const QString& file : files) {
+            QVERIFY2(QFile::exists(file), qPrintable(file)); // the log and its index, while open
+            QCOMPARE(QFile::permissions(file) & groupOrOthers, QFile::Permissions());
+        }
     }
 
     void version1FileIsUpgradedKeepingRows()

@@ -236,6 +236,31 @@ private slots:
         QVERIFY(request.body.isEmpty());
     }
 
+    // The server read the call and may have charged for it before the connection broke: it is
+    // not sent again behind the user's back, with a body or without one.
+    void chargedCallGoesOutOnceWhenTheConnectionDrops_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<Call>("call");
+        QTest::newRow("finish speaking, no body")
+            << "/api/learning/speaking/3/finish"
+            << Call([](LearningService& s) { awaitTask(s.finishSpeaking(3)); });
+        QTest::newRow("more words")
+            << "/api/learning/topics/2/generate-words"
+            << Call([](LearningService& s) { awaitTask(s.generateWords(2)); });
+    }
+    void chargedCallGoesOutOnceWhenTheConnectionDrops()
+    {
+        QFETCH(QString, path);
+        QFETCH(Call, call);
+        Fixture fixture;
+        fixture.server.answer("POST", path,
+                              TestHttpServer::json("{}").cutAt(TestHttpServer::Cut::beforeAnswer));
+
+        QVERIFY(!failureOf(fixture.service, call).isEmpty());
+        QCOMPARE(fixture.server.requests("POST", path).size(), 1);
+    }
+
     void speakingTurnSendsTheRecordingOrTheText()
     {
         Fixture fixture;

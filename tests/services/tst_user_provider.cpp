@@ -203,6 +203,31 @@ private slots:
         QVERIFY(f.server.requests().isEmpty());
     }
 
+    void failedSignInKeepsNoPartOfTheSession_data()
+    {
+        QTest::addColumn<QString>("refusedKey");
+        QTest::newRow("refresh token, the second write") << refreshKey;
+        QTest::newRow("issue time, the last write") << issuedAtKey;
+    }
+    void failedSignInKeepsNoPartOfTheSession()
+    {
+        // What was stored before the refused write would read as signed in at the next start.
+        QFETCH(QString, refusedKey);
+        Fixture f;
+        UserProvider provider(f.client);
+        f.store.refuseWritesOf(refusedKey);
+
+        QVERIFY_THROWS_EXCEPTION(
+            TokenStoreError, awaitTask(provider.login(QStringLiteral("a"), QStringLiteral("r2"))));
+
+        QVERIFY(!provider.isLoggedIn());
+        for (const QString& key : {accessKey, refreshKey, issuedAtKey})
+            QVERIFY2(!f.store.value(key), qPrintable(key));
+        UserProvider nextStart(f.client);
+        QVERIFY(!nextStart.isLoggedIn());
+        QVERIFY(f.server.requests().isEmpty());
+    }
+
     void logoutForgetsEverythingWithoutCallingTheServer()
     {
         Fixture f;

@@ -17,6 +17,8 @@ QByteArray reasonPhrase(int status)
     case 200: return "OK";
     case 201: return "Created";
     case 204: return "No Content";
+    case 302: return "Found";
+    case 307: return "Temporary Redirect";
     case 400: return "Bad Request";
     case 401: return "Unauthorized";
     case 402: return "Payment Required";
@@ -79,6 +81,14 @@ TestHttpServer::Answer TestHttpServer::Answer::cutAt(Cut where) const
     Answer cut = *this;
     cut.cut = where;
     return cut;
+}
+
+TestHttpServer::Answer TestHttpServer::Answer::withHeader(const QByteArray& name,
+                                                          const QByteArray& value) const
+{
+    Answer extended = *this;
+    extended.headers.append({name, value});
+    return extended;
 }
 
 TestHttpServer::Answer TestHttpServer::json(const QByteArray& body, int status)
@@ -183,6 +193,8 @@ void TestHttpServer::_send(QTcpSocket* socket, const Answer& answer)
     QByteArray head = "HTTP/1.1 " + QByteArray::number(answer.status) + ' '
         + reasonPhrase(answer.status) + "\r\n";
     head += "Content-Type: " + answer.contentType + "\r\n";
+    for (const auto& [name, value] : answer.headers)
+        head += name + ": " + value + "\r\n";
     head += "Content-Length: " + QByteArray::number(answer.body.size()) + "\r\n\r\n";
     if (answer.cut == Cut::midBody) {
         socket->write(head + answer.body.left(answer.body.size() / 2));

@@ -12,6 +12,7 @@
 #include <chrono>
 #include <functional>
 #include <memory>
+#include <utility>
 
 class QTcpSocket;
 
@@ -49,9 +50,11 @@ public:
         QByteArray contentType = "application/json";
         std::chrono::milliseconds delay{0};
         Cut cut = Cut::none;
+        QList<std::pair<QByteArray, QByteArray>> headers = {}; // besides type and length
 
         Answer delayedBy(std::chrono::milliseconds by) const;
         Answer cutAt(Cut where) const;
+        Answer withHeader(const QByteArray& name, const QByteArray& value) const;
     };
 
     using Handler = std::function<Answer(const Request&)>;

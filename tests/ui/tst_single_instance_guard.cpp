@@ -1,8 +1,11 @@
 #include "app/single_instance_guard.h"
 
+#include <QFileInfo>
 #include <QLockFile>
+#include <QScopeGuard>
 #include <QSemaphore>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
 #include <QUuid>
@@ -32,6 +35,32 @@ private slots:
         QTRY_COMPARE(received.size(), 1);
         QCOMPARE(received.at(0).at(0).toStringList(),
                  (QStringList{QStringLiteral("quelm"), QStringLiteral("--flag")}));
+    }
+
+    void eachUserHasAnInstanceOfTheirOwn()
+    {
+        // Two users share the temporary folder, each with a runtime folder of their own: one
+        // user's start must neither reach the other's instance nor be kept from listening.
+        QTemporaryDir firstUser;
+        QTemporaryDir secondUser;
+        const QByteArray runtime = qgetenv("XDG_RUNTIME_DIR");
+        const auto restore = qScopeGuard([&runtime] {
+            if (runtime.isNull())
+                qunsetenv("XDG_RUNTIME_DIR");
+            else
+                qputenv("XDG_RUNTIME_DIR", runtime);
+        });
+
+        qputenv("XDG_RUNTIME_DIR", firstUser.path().toLocal8Bit());
+        SingleInstanceGuard first;
+        QCOMPARE(first.start({}), SingleInstanceGuard::Start::listening);
+        qputenv("XDG_RUNTIME_DIR", secondUser.path().toLocal8Bit());
+        SingleInstanceGuard second;
+        QCOMPARE(second.start({}), SingleInstanceGuard::Start::listening);
+
+        for (const QTemporaryDir* user : {&firstUser, &secondUser})
+            QVERIFY(
+                QFileInfo(user->filePath(QString::fromLatin1(SingleInstanceGuard::name))).exists());
     }
 
     void startsAtTheSameMomentTakeTurns()

@@ -95,10 +95,13 @@ QCoro::Task<QByteArray> fetch(QUrl url)
 QCoro::Task<QImage> loadHistoryImage(HistoryImage image, QSize bound, ImageFit fit)
 {
     if (!image.isRemote()) {
-        co_return co_await QtConcurrent::run(&decodePool(), decodeFile, image.filePath, bound, fit);
+        QImage decoded =
+            co_await QtConcurrent::run(&decodePool(), decodeFile, image.filePath, bound, fit);
+        co_return decoded;
     }
     const QByteArray bytes = co_await fetch(image.url);
     if (bytes.isEmpty())
         co_return QImage();
-    co_return co_await QtConcurrent::run(&decodePool(), decodeBytes, bytes, bound, fit);
+    QImage decoded = co_await QtConcurrent::run(&decodePool(), decodeBytes, bytes, bound, fit);
+    co_return decoded;
 }

@@ -18,9 +18,10 @@ QCoro::Task<> downloadAndLaunchWindowsInstaller(std::shared_ptr<InstallerDownloa
     const QString filePath = QDir(QDir::tempPath()).filePath(*fileName);
     const QUrl address(url.trimmed());
     co_await downloader->download(address, filePath, std::move(progress));
-    if (const auto error = co_await handOff->verifySignature(filePath)) {
+    const auto signatureProblem = co_await handOff->verifySignature(filePath);
+    if (signatureProblem) {
         QFile::remove(filePath);
-        throw std::runtime_error(("installer signature: " + *error).toStdString());
+        throw std::runtime_error(("installer signature: " + *signatureProblem).toStdString());
     }
     if (const auto error = handOff->startDetached(filePath))
         throw std::runtime_error(error->toStdString());

@@ -37,7 +37,8 @@ QCoro::Task<std::optional<QString>> ScopedTokenStore::read(QString key)
     std::optional<QString> stored = co_await inner.read(scoped);
     if (stored || !self || !_takesOverUnscoped)
         co_return stored;
-    co_return co_await _adoptUnscoped(key, scoped);
+    std::optional<QString> adopted = co_await _adoptUnscoped(key, scoped);
+    co_return adopted;
 }
 
 QCoro::Task<std::optional<QString>> ScopedTokenStore::_adoptUnscoped(QString key, QString scoped)
@@ -76,8 +77,10 @@ QCoro::Task<bool> ScopedTokenStore::remove(QString key)
     // Marked first: should the removal never answer, the key still reads as gone.
     _setUnconfirmedRemoval(scoped, true);
     bool removed = co_await inner.remove(scoped);
-    if (adoptUnscoped)
-        removed = co_await inner.remove(key) && removed;
+    if (adoptUnscoped) {
+        const bool removedUnscoped = co_await inner.remove(key);
+        removed = removedUnscoped && removed;
+    }
     if (self && removed)
         _setUnconfirmedRemoval(scoped, false);
     co_return removed;

@@ -3,6 +3,7 @@
 #include "core/log.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QSqlDatabase>
 #include <QSqlError>
@@ -31,6 +32,23 @@ QString uniqueConnectionName()
 {
     static std::atomic<int> counter = 0;
     return QStringLiteral("quelm_history_%1").arg(++counter);
+}
+
+// Every translated text is kept in this file: it is for its owner's eyes only, like the
+// captures. SQLite gives its write-ahead log and shared-memory files the mode of the database
+// file, so a file created owner-only keeps them so too; one an earlier version left readable
+// is narrowed, with the two beside it.
+void keepToOwner(const QString& path)
+{
+    constexpr QFileDevice::Permissions ownerOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+    QFile created(path);
+    if (created.open(QIODevice::WriteOnly | QIODevice::NewOnly, ownerOnly))
+        return;
+    for (const QString& file :
+         {path, path + QStringLiteral("-wal"), path + QStringLiteral("-shm")}) {
+        if (QFile::exists(file) && !QFile::setPermissions(file, ownerOnly))
+            debugLog(QStringLiteral("History file left readable to others: ") + file);
+    }
 }
 
 [[noreturn]] void fail(const QString& what, const QSqlError& error)
@@ -65,6 +83,7 @@ void HistoryStore::open()
         throw DatabaseError(
             ("History database error: cannot create the folder of " + _path).toStdString());
     }
+    keepToOwner(_path);
     {
         QSqlDatabase connection =
             QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), _connectionName);

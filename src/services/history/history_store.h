@@ -28,9 +28,9 @@ public:
     HistoryStore(const HistoryStore&) = delete;
     HistoryStore& operator=(const HistoryStore&) = delete;
 
-    // Opens the file (creating it and its folder when missing) and brings its schema to the
-    // current version in one transaction. Does nothing when already open; after a failure the
-    // next call tries again.
+    // Opens the file (creating it and its folder when missing; it and the files SQLite keeps
+    // beside it are for the owner only) and brings its schema to the current version in one
+    // transaction. Does nothing when already open; after a failure the next call tries again.
     void open();
     void close();
 

@@ -26,7 +26,8 @@ constexpr int essayMaxWords = 500;
 QCoro::Task<ApiResponse> exchange(QCoro::Task<ApiResponse> call, QString failureText)
 {
     try {
-        co_return co_await std::move(call);
+        ApiResponse response = co_await std::move(call);
+        co_return response;
     } catch (const TransportFailure& failure) {
         std::rethrow_exception(LearningResponse::_failure(failure, failureText));
     }
@@ -34,7 +35,8 @@ QCoro::Task<ApiResponse> exchange(QCoro::Task<ApiResponse> call, QString failure
 
 QCoro::Task<> checked(QCoro::Task<ApiResponse> call, LearningCallTexts texts)
 {
-    LearningResponse::_ensureSuccess(co_await exchange(std::move(call), texts.failure));
+    const ApiResponse response = co_await exchange(std::move(call), texts.failure);
+    LearningResponse::_ensureSuccess(response);
 }
 
 QCoro::Task<Json> dataObject(QCoro::Task<ApiResponse> call, LearningCallTexts texts)
@@ -211,9 +213,10 @@ QCoro::Task<Json> LearningService::speakingTurn(qint64 sessionId, std::optional<
                                                 std::optional<QString> text)
 {
     // A coroutine, so an unreadable recording fails through the task like every other failure.
-    co_return co_await dataObject(_client.post(ServerApi::speakingTurn(sessionId),
-                                               speakingTurnBody(audioPath, text), _aiOptions()),
-                                  LearningCalls::speakingTurn());
+    Json data = co_await dataObject(_client.post(ServerApi::speakingTurn(sessionId),
+                                                 speakingTurnBody(audioPath, text), _aiOptions()),
+                                    LearningCalls::speakingTurn());
+    co_return data;
 }
 
 QCoro::Task<> LearningService::switchSpeakingMode(qint64 sessionId, QString mode)

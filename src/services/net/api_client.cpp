@@ -178,7 +178,8 @@ QCoro::Task<ApiResponse> ApiClient::_send(ApiRequest request)
     if (!alive() || renewal != RefreshResult::success)
         throw *rejected;
     try {
-        co_return co_await _retry(std::move(request));
+        ApiResponse repeated = co_await _retry(std::move(request));
+        co_return repeated;
     } catch (const TransportFailure&) {
         throw;
     } catch (...) {
@@ -211,7 +212,8 @@ QCoro::Task<ApiResponse> ApiClient::_retry(ApiRequest request)
     // The request step reads the renewed token again; a multipart body is rebuilt from its
     // parts on every send, so the repeat carries a fresh copy of the form.
     request.authRetried = true;
-    co_return co_await _send(std::move(request));
+    ApiResponse response = co_await _send(std::move(request));
+    co_return response;
 }
 
 QCoro::Task<std::optional<QString>> ApiClient::_stored(const char* key)
@@ -228,9 +230,10 @@ QCoro::Task<> ApiClient::_ensureAccessTokenFresh()
     const auto refreshToken = co_await _stored(TokenStore::refreshTokenKey);
     if (!self)
         co_return;
-    const auto issuedAt = issuedAtFrom(co_await _stored(TokenStore::issuedAtKey));
+    const auto storedIssuedAt = co_await _stored(TokenStore::issuedAtKey);
     if (!self)
         co_return;
+    const auto issuedAt = issuedAtFrom(storedIssuedAt);
     if (shouldRefreshSession(accessToken, issuedAt, _clock(), refreshToken))
         co_await _refreshSingleFlight();
 }
@@ -245,8 +248,10 @@ QCoro::Task<bool> ApiClient::_canRefreshAfter401(bool authRetried, bool credenti
 
 QCoro::Task<RefreshResult> ApiClient::_refreshSingleFlight(bool force)
 {
-    if (refreshInFlight)
-        co_return co_await awaitRenewal(refreshInFlight->result);
+    if (refreshInFlight) {
+        const RefreshResult shared = co_await awaitRenewal(refreshInFlight->result);
+        co_return shared;
+    }
     if (!force && refreshBlockedUntil && _clock() < *refreshBlockedUntil)
         co_return RefreshResult::transient;
 
@@ -256,7 +261,8 @@ QCoro::Task<RefreshResult> ApiClient::_refreshSingleFlight(bool force)
     refreshInFlight = RefreshInFlight{++_lastRefreshId, renewal};
     // Runs until its first wait; it may even finish before this line returns.
     _completeRefresh(promise, _lastRefreshId);
-    co_return co_await awaitRenewal(renewal);
+    const RefreshResult result = co_await awaitRenewal(renewal);
+    co_return result;
 }
 
 QCoro::Task<> ApiClient::_completeRefresh(std::shared_ptr<QPromise<RefreshResult>> promise,

@@ -3,6 +3,7 @@
 #include "l10n/app_localizations.h"
 #include "services/net/reply_deadline.h"
 #include "services/net/send_once_body.h"
+#include "services/net/tls_trust.h"
 
 #include <QCoro/QCoroFuture>
 #include <QCoro/QCoroNetworkReply>
@@ -114,11 +115,25 @@ QCoro::Task<Json> decodeBodyAsync(QByteArray bytes, QByteArray contentType)
     co_return std::move(*decoded);
 }
 
+// A POST, PUT or PATCH without a body still sends one, empty: it states its length (servers may
+// refuse such a request without one), and it goes out once like any other, since the server
+// may charge for it all the same.
+bool sendsEmptyBody(const HttpCall& call)
+{
+    return std::holds_alternative<std::monostate>(call.body)
+           && (call.method == "POST" || call.method == "PUT" || call.method == "PATCH");
+}
+
 QNetworkReply* startReply(QNetworkAccessManager& network, const HttpCall& call)
 {
     QNetworkRequest request(call.url);
     for (const auto& [name, value] : call.headers)
         request.setRawHeader(name, value);
+    // The bearer token must reach the server's own origin only, and the server never moves an
+    // API call elsewhere: a redirect is answered as the failure it is, never followed.
+    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
+                         QNetworkRequest::ManualRedirectPolicy);
+    trustCertificateFile(request);
 
     QByteArray bytes;
     if (const auto* json = std::get_if<Json>(&call.body)) {
@@ -129,10 +144,9 @@ QNetworkReply* startReply(QNetworkAccessManager& network, const HttpCall& call)
         MultipartForm::Encoded encoded = form->encode();
         request.setHeader(QNetworkRequest::ContentTypeHeader, encoded.contentType);
         bytes = std::move(encoded.bytes);
+    } else if (sendsEmptyBody(call)) {
+        request.setHeader(QNetworkRequest::ContentLengthHeader, 0);
     } else {
-        // A POST without a body still says so: servers may refuse one without a length.
-        if (call.method == "POST" || call.method == "PUT" || call.method == "PATCH")
-            request.setHeader(QNetworkRequest::ContentLengthHeader, 0);
         return network.sendCustomRequest(request, call.method);
     }
     auto* body = new SendOnceBody(std::move(bytes));
@@ -155,7 +169,11 @@ QString statusDescription(const QNetworkReply& reply, int status)
 QCoro::Task<ApiResponse> sendHttp(QNetworkAccessManager* network, HttpCall call)
 {
     std::unique_ptr<QNetworkReply, DeleteLater> reply(startReply(*network, call));
-    ReplyDeadline deadline(reply.get(), call.timeouts);
+    // The stack never reports an empty body as sent: such a request waits by the answer's limit
+    // from the start, which also bounds a connection that cannot be made.
+    ReplyDeadline deadline(reply.get(), call.timeouts,
+                           sendsEmptyBody(call) ? ReplyDeadline::Phase::receiving
+                                                : ReplyDeadline::Phase::connecting);
     // The deadline aborts a silent reply, so this wait always ends.
     co_await reply.get();
 

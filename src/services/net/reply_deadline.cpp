@@ -2,7 +2,7 @@
 
 #include <QNetworkReply>
 
-ReplyDeadline::ReplyDeadline(QNetworkReply* reply, ApiTimeouts timeouts)
+ReplyDeadline::ReplyDeadline(QNetworkReply* reply, ApiTimeouts timeouts, Phase first)
     : _reply(reply)
     , _timeouts(timeouts)
 {
@@ -14,7 +14,7 @@ ReplyDeadline::ReplyDeadline(QNetworkReply* reply, ApiTimeouts timeouts)
     connect(reply, &QNetworkReply::metaDataChanged, this, &ReplyDeadline::_onReceived);
     connect(reply, &QNetworkReply::downloadProgress, this, &ReplyDeadline::_onReceived);
     connect(reply, &QNetworkReply::finished, &_timer, &QTimer::stop);
-    _timer.start(_timeouts.connect);
+    _enter(first);
 }
 
 void ReplyDeadline::_enter(Phase phase)

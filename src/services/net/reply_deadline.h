@@ -17,7 +17,9 @@ class ReplyDeadline : public QObject {
 public:
     enum class Phase { connecting, sending, receiving };
 
-    ReplyDeadline(QNetworkReply* reply, ApiTimeouts timeouts);
+    // Starts in `first`: a request whose sending the network stack never reports (one with an
+    // empty body) starts waiting for its answer at once.
+    ReplyDeadline(QNetworkReply* reply, ApiTimeouts timeouts, Phase first = Phase::connecting);
 
     std::optional<Phase> expiredPhase() const { return _expired; }
 

@@ -18,8 +18,9 @@ qint64 SendOnceBody::size() const
 bool SendOnceBody::seek(qint64 pos)
 {
     // Going back after bytes have left is a resend; the stack may position the body freely
-    // before that.
-    if (_readFrom && pos < QIODevice::pos())
+    // before that. An empty body is never read: the request is whole once its head is out,
+    // and the stack only rewinds it to send that head again.
+    if ((_readFrom && pos < QIODevice::pos()) || _bytes.isEmpty())
         return false;
     return QIODevice::seek(pos);
 }

@@ -6,7 +6,8 @@
 // A request body that can be read through once. The network stack quietly sends a request a
 // second time when the server closes the connection before answering; for a charged call that
 // means paying twice for one press. Refusing to rewind makes such a resend fail instead, so
-// the caller sees one failed request and the server saw exactly one.
+// the caller sees one failed request and the server saw exactly one. An empty body (a POST
+// that sends nothing) is no exception: the server may act on, and charge for, it just the same.
 class SendOnceBody : public QIODevice {
     Q_OBJECT
 

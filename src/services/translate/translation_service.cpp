@@ -61,8 +61,9 @@ QCoro::Task<TranslationResult> TranslationService::translateText(QString text)
     Json body = Json::object();
     body["text"] = text.toStdString();
     body["detail_level"] = _settings.detailLevel().toStdString();
-    co_return co_await resultOf(_client.post(QString::fromLatin1(ServerApi::translateText),
-                                             std::move(body)));
+    TranslationResult result = co_await resultOf(
+        _client.post(QString::fromLatin1(ServerApi::translateText), std::move(body)));
+    co_return result;
 }
 
 QCoro::Task<TranslationResult> TranslationService::translateImage(QString imagePath)
@@ -76,6 +77,7 @@ QCoro::Task<TranslationResult> TranslationService::translateImage(QString imageP
     form.addFile(QStringLiteral("image"), QFileInfo(imagePath).fileName(), file.readAll());
     form.addField(QStringLiteral("filter_level"), _settings.filterLevel());
     form.addField(QStringLiteral("detail_level"), _settings.detailLevel());
-    co_return co_await resultOf(_client.post(QString::fromLatin1(ServerApi::translateImage),
-                                             std::move(form)));
+    TranslationResult result = co_await resultOf(
+        _client.post(QString::fromLatin1(ServerApi::translateImage), std::move(form)));
+    co_return result;
 }

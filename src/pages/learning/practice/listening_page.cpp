@@ -41,7 +41,8 @@ ListeningPage::~ListeningPage()
 
 QCoro::Task<ComprehensionMaterial> ListeningPage::_requestMaterial()
 {
-    co_return co_await _service.generateListening(_topic.id);
+    ListeningExerciseModel exercise = co_await _service.generateListening(_topic.id);
+    co_return exercise;
 }
 
 QCoro::Task<QuizMarking> ListeningPage::_submitAnswers(qint64 materialId, QList<QuizAnswer> answers)

@@ -11,7 +11,8 @@ ReadingPage::ReadingPage(AppContext& context, const LearningTopic& topic, QWidge
 
 QCoro::Task<ComprehensionMaterial> ReadingPage::_requestMaterial()
 {
-    co_return co_await _service.generateReading(_topic.id);
+    ReadingArticle article = co_await _service.generateReading(_topic.id);
+    co_return article;
 }
 
 QCoro::Task<QuizMarking> ReadingPage::_submitAnswers(qint64 materialId, QList<QuizAnswer> answers)

@@ -37,5 +37,6 @@ QCoro::Task<std::optional<bool>> confirmDeleteLearningTopic(QWidget* context, QS
     Navigator* navigator = Navigator::of(context);
     if (!navigator)
         co_return std::nullopt;
-    co_return PromptDialog::answerOf(co_await navigator->push(new DeleteTopicDialog(topicName)));
+    const auto outcome = co_await navigator->push(new DeleteTopicDialog(topicName));
+    co_return PromptDialog::answerOf(outcome);
 }
