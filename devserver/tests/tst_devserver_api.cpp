@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <string_view>
+#include <tuple>
 
 using namespace devserver;
 
@@ -75,6 +77,102 @@ TEST_F(Api, badInputGetsAnEnvelopeAndChangesNothing)
     }
     EXPECT_EQ(server->get(api("/vocabulary/list"), token).body["data"]["total"], 0);
     EXPECT_EQ(server->get(api("/auth/credit/info"), token).body["data"]["credit_balance"], 200);
+}
+
+// A web page may post text or a form to this machine without asking the user: the JSON calls
+// refuse both, the unauthenticated ones included.
+TEST_F(Api, jsonCallsTakeOnlyJson)
+{
+    const std::string own = server->registerUser("json-only@example.com").first;
+    const std::string credentials = Json{{"email", "json-only@example.com"}, {"password", "secret-pass"}}.dump();
+    const std::string word = Json{{"word", "typed"}, {"translation", "键入"}}.dump();
+    struct Case {
+        const char* contentType;
+        int status;
+    };
+    const Case cases[]{{"text/plain", 415},
+                       {"application/x-www-form-urlencoded", 415},
+                       {"", 415},
+                       {"application/jsonp", 415},
+                       {"application/json", 200},
+                       {"application/json; charset=utf-8", 200},
+                       {"Application/JSON", 200}};
+    for (const Case& sent : cases) {
+        for (const auto& [path, body, as] : {std::tuple{api("/auth/email/login"), credentials, std::string()},
+                                             std::tuple{api("/vocabulary/add"), word, own}}) {
+            const Answer answer = server->postRaw(path, body, as, sent.contentType);
+            EXPECT_EQ(answer.status, sent.status) << path << " as \"" << sent.contentType << "\": " << answer.raw;
+            EXPECT_EQ(answer.body["code"], sent.status) << path << " as \"" << sent.contentType << "\"";
+            EXPECT_FALSE(answer.body["message"].get<std::string>().empty());
+        }
+    }
+    EXPECT_EQ(server->get(api("/vocabulary/list"), own).body["data"]["total"], 1);
+}
+
+namespace {
+
+std::int64_t statusKilobytes(std::string_view field)
+{
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.rfind(field, 0) == 0)
+            return std::stoll(line.substr(field.size()));
+    }
+    return -1;
+}
+
+// The most memory this process has held above what it held when this began.
+class PeakMemoryGrowth {
+public:
+    PeakMemoryGrowth()
+    {
+        // The peak starts again from what is held now.
+        std::ofstream clear("/proc/self/clear_refs");
+        clear << "5" << std::flush;
+        _started = clear.good();
+        _start = statusKilobytes("VmRSS:");
+    }
+    bool started() const { return _started; }
+    std::int64_t megabytes() const { return (statusKilobytes("VmHWM:") - _start) / 1024; }
+
+private:
+    bool _started = false;
+    std::int64_t _start = 0;
+};
+
+} // namespace
+
+// A text field of megabytes is refused by its byte length. Counting its characters by decoding it
+// first took 24 bytes per byte; reading, parsing and copying it take a handful.
+TEST_F(Api, hugeFieldsAreRefusedWithoutDecodingThem)
+{
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "the address sanitizer keeps freed memory, so the peak measures every allocation";
+#endif
+    constexpr std::int64_t megabytes = 8;
+    const std::string huge(megabytes << 20, 'a');
+    struct Case {
+        const char* name;
+        std::string path;
+        Json body;
+        bool signedIn;
+        int status;
+    };
+    const Case cases[]{
+        {"nickname", api("/auth/email/register"), {{"email", "huge-nick@example.com"}, {"password", "secret-pass"}, {"nickname", huge}}, false, 400},
+        {"password", api("/auth/email/register"), {{"email", "huge-pass@example.com"}, {"password", huge}}, false, 400},
+        {"text to translate", api("/translate/text"), {{"text", huge}}, true, 413},
+        {"support request", api("/support/tickets"), {{"category", "other"}, {"subject", "s"}, {"body", huge}}, true, 400},
+        {"deletion note", api("/privacy/deletion-requests"), {{"note", huge}}, true, 400},
+    };
+    for (const Case& refused : cases) {
+        const std::string body = refused.body.dump();
+        const PeakMemoryGrowth growth;
+        ASSERT_TRUE(growth.started()) << "the system keeps no resettable peak";
+        const Answer answer = server->postRaw(refused.path, body, refused.signedIn ? token : std::string());
+        EXPECT_EQ(answer.status, refused.status) << refused.name << ": " << answer.raw.substr(0, 200);
+        EXPECT_LT(growth.megabytes(), 16 * megabytes) << refused.name;
+    }
 }
 
 TEST_F(Api, vocabularyBookAddsListsAndRemovesPerUser)

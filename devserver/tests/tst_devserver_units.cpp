@@ -1,7 +1,9 @@
 // Pure pieces whose faults would not show clearly through HTTP: token signing, password
-// hashing, pinyin tone marks and where an installed server finds its data.
+// hashing, pinyin tone marks, where an installed server finds its data and counting characters
+// without decoding.
 #include "accounts/password_hash.h"
 #include "app/server_options.h"
+#include "core/utf8.h"
 #include "dictionary/pinyin.h"
 #include "tokens/base64url.h"
 #include "tokens/jwt.h"
@@ -92,4 +94,15 @@ TEST(InstalledData, isFoundBesideTheProgramOnlyWhenItHoldsAConfiguration)
     EXPECT_EQ(installedDataDir(program), dataDir);
     EXPECT_FALSE(installedDataDir(root / "elsewhere" / "deeper" / "quelm-devserver"));
     std::filesystem::remove_all(root);
+}
+
+// The byte length decides most texts without reading them; the answer is always the one decoding
+// would give, malformed bytes (one character each) included.
+TEST(Utf8, countsCharactersAsDecodingDoes)
+{
+    for (const std::string text : {"", "abc", "héllo", "中文字符", "😀😀a", "\xff\xfe\xfd", "a\xe4\xb8", "mixed 中 😀 \xc3"}) {
+        EXPECT_EQ(characterCount(text), decodeUtf8(text).size()) << text;
+        for (std::size_t most = 0; most <= text.size() + 1; ++most)
+            EXPECT_EQ(hasMoreCharactersThan(text, most), decodeUtf8(text).size() > most) << text << " " << most;
+    }
 }

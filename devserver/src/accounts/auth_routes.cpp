@@ -69,7 +69,7 @@ void AuthRoutes::addRoutes(Router& router)
         auto nickname = string(body, "nickname");
         if (nickname && trimmed(*nickname).empty())
             nickname.reset();
-        if (nickname && decodeUtf8(*nickname).size() > 64)
+        if (nickname && hasMoreCharactersThan(*nickname, 64))
             throw ApiError(400, "Nickname must be at most 64 characters");
 
         // The slow hash runs before the database is locked.

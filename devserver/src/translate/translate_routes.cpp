@@ -104,7 +104,7 @@ void TranslateRoutes::addRoutes(Router& router)
         const std::string text = requiredString(body, "text", "Text is required");
         if (trimmed(text).empty())
             throw ApiError(400, "Text is required");
-        if (decodeUtf8(text).size() > longestText)
+        if (hasMoreCharactersThan(text, longestText))
             throw ApiError(413, "Text is too long (at most 5000 characters)");
         const DetailLevel detail = detailFrom(string(body, "detail_level"));
         const FilterLevel filter = filterFrom(string(body, "filter_level"));

@@ -104,9 +104,10 @@ Answer TestServer::post(const std::string& path, const Json& body, const std::st
     return postRaw(path, body.dump(), token);
 }
 
-Answer TestServer::postRaw(const std::string& path, const std::string& body, const std::string& token) const
+Answer TestServer::postRaw(const std::string& path, const std::string& body, const std::string& token,
+                           const std::string& contentType) const
 {
-    return answerOf(client().Post(path, bearer(token), body, "application/json"));
+    return answerOf(client().Post(path, bearer(token), body, contentType));
 }
 
 std::pair<std::string, std::string> TestServer::registerUser(const std::string& email, const std::string& password)

@@ -39,7 +39,9 @@ public:
 
     Answer get(const std::string& path, const std::string& token = {}) const;
     Answer post(const std::string& path, const Json& body, const std::string& token = {}) const;
-    Answer postRaw(const std::string& path, const std::string& body, const std::string& token = {}) const;
+    // The body as it stands, sent as application/json unless another type (or none: "") is given.
+    Answer postRaw(const std::string& path, const std::string& body, const std::string& token = {},
+                   const std::string& contentType = "application/json") const;
 
     // Registers a new account and gives its access and refresh tokens.
     std::pair<std::string, std::string> registerUser(const std::string& email,
