@@ -72,6 +72,7 @@ Answer answerOf(const httplib::Result& result)
         return answer;
     answer.status = result->status;
     answer.raw = result->body;
+    answer.headers = result->headers;
     answer.body = Json::parse(result->body, nullptr, false);
     if (answer.body.is_discarded())
         answer.body = nullptr;

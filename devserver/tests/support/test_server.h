@@ -14,11 +14,12 @@ namespace devserver {
 
 class DevServer;
 
-// An answer as the tests read it: the status and the decoded body (null when not JSON).
+// An answer as the tests read it: the status, the decoded body (null when not JSON) and the headers.
 struct Answer {
     int status = 0;
     Json body;
     std::string raw;
+    httplib::Headers headers;
 };
 
 // A development server in this process on a free loopback port, over a temporary data folder
