@@ -82,6 +82,9 @@ DevServer::DevServer(ServerOptions options)
 {
     if (_options.seedDemo && !isLoopback(_options.host))
         throw std::runtime_error("--seed-demo is refused on a non-loopback address: the demo password is public");
+    if (_options.devFaults && !isLoopback(_options.host))
+        throw std::runtime_error("--dev-faults is refused on a non-loopback address: its outbox hands out "
+                                 "password reset codes");
     std::filesystem::create_directories(_options.dataDir);
     std::filesystem::permissions(_options.dataDir, std::filesystem::perms::owner_all,
                                  std::filesystem::perm_options::replace);

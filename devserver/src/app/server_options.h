@@ -29,7 +29,7 @@ struct ServerOptions {
     bool preloadDictionaries = true; // false: load on the first translation instead of at start
     bool logRequests = true;
     bool seedDemo = false;
-    bool devFaults = false;
+    bool devFaults = false; // loopback only, like seedDemo: its outbox hands out reset codes
 };
 
 struct ParsedOptions {
