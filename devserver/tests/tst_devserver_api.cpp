@@ -3,8 +3,13 @@
 #include "support/test_server.h"
 
 #include <gtest/gtest.h>
+#include <openssl/pem.h>
+#include <openssl/x509v3.h>
 
+#include <cstdio>
+#include <cstdlib>
 #include <fstream>
+#include <memory>
 #include <string_view>
 #include <tuple>
 
@@ -255,6 +260,35 @@ TEST_F(Api, releaseFeedAndInstallersComeFromTheUpdatesFolder)
     }
 }
 
+namespace {
+
+using Certificate = std::unique_ptr<X509, decltype(&X509_free)>;
+
+Certificate certificateIn(const std::filesystem::path& file)
+{
+    std::FILE* in = std::fopen(file.c_str(), "r");
+    Certificate certificate(in ? PEM_read_X509(in, nullptr, nullptr, nullptr) : nullptr, &X509_free);
+    if (in)
+        std::fclose(in);
+    return certificate;
+}
+
+// For localhost and its addresses, and nothing else: a client that trusts it must not take it as
+// an authority for other sites.
+void expectServerCertificateOnly(const std::filesystem::path& file)
+{
+    const Certificate certificate = certificateIn(file);
+    ASSERT_TRUE(certificate) << file;
+    EXPECT_EQ(X509_check_ca(certificate.get()), 0);
+    EXPECT_EQ(X509_check_purpose(certificate.get(), X509_PURPOSE_SSL_SERVER, 0), 1);
+    EXPECT_EQ(X509_get_key_usage(certificate.get()) & KU_KEY_CERT_SIGN, 0u) << "its key signs no certificate";
+    EXPECT_EQ(X509_check_host(certificate.get(), "localhost", 0, 0, nullptr), 1);
+    EXPECT_EQ(X509_check_ip_asc(certificate.get(), "127.0.0.1", 0), 1);
+    EXPECT_EQ(X509_check_ip_asc(certificate.get(), "::1", 0), 1);
+}
+
+} // namespace
+
 // Without a certificate of its own the server makes one that clients can trust as it stands.
 TEST(DevServerTls, servesTheSameRoutesOverHttpsWithItsOwnCertificate)
 {
@@ -278,7 +312,31 @@ TEST(DevServerTls, servesTheSameRoutesOverHttpsWithItsOwnCertificate)
     EXPECT_EQ(server.get("/updates/appcast.xml").raw, "<rss/>") << "http still answers";
     const auto others = std::filesystem::perms::group_all | std::filesystem::perms::others_all;
     EXPECT_EQ(std::filesystem::status(key).permissions() & others, std::filesystem::perms::none);
+    expectServerCertificateOnly(certificate);
+}
 
+// A pair an older server made as a certificate authority is made again as a server's own.
+TEST(DevServerTls, replacesACertificateMadeAsAnAuthority)
+{
+    ServerOptions options = TestServer::defaultOptions();
+    options.tlsPort = 0;
+    const auto tls = options.dataDir / "tls";
+    std::filesystem::create_directories(tls);
+    const std::string makeAuthority = "openssl req -x509 -newkey ec -pkeyopt ec_paramgen_curve:P-256 -nodes -days 1"
+                                      " -subj '/CN=quelm-devserver localhost' -addext basicConstraints=critical,CA:TRUE"
+                                      " -keyout '" + (tls / "key.pem").string() + "' -out '" + (tls / "cert.pem").string()
+                                      + "' 2>/dev/null";
+    ASSERT_EQ(std::system(makeAuthority.c_str()), 0);
+    ASSERT_NE(X509_check_ca(certificateIn(tls / "cert.pem").get()), 0) << "the old kind";
+
+    TestServer server(options);
+    expectServerCertificateOnly(tls / "cert.pem");
+    httplib::SSLClient client("127.0.0.1", server.tlsPort());
+    client.set_ca_cert_path((tls / "cert.pem").c_str());
+    client.enable_server_certificate_verification(true);
+    const auto config = client.Get(api("/system/config"));
+    ASSERT_TRUE(config) << httplib::to_string(config.error());
+    EXPECT_EQ(config->status, 200);
 }
 
 TEST_F(Api, injectedFaultsDelayDropOrAnswerAGivenStatus)
