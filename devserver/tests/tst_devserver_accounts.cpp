@@ -3,6 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
+#include <chrono>
+#include <thread>
+
 using namespace devserver;
 
 namespace {
@@ -154,4 +159,111 @@ TEST_F(Accounts, passwordResetGoesThroughTheOutboxAndEndsOldSessions)
     EXPECT_EQ(server->post(api("/auth/refresh"), {{"refresh_token", refresh}}).status, 401);
     EXPECT_EQ(server->post(api("/auth/email/login"), {{"email", "forgot@example.com"}, {"password", "old-password"}}).status, 401);
     EXPECT_EQ(server->post(api("/auth/email/login"), {{"email", "forgot@example.com"}, {"password", "new-password"}}).status, 200);
+}
+
+namespace {
+
+// A server of its own whose sign-in limits a test can reach.
+ServerOptions withLimits(const SignInLimits& limits)
+{
+    ServerOptions options = TestServer::defaultOptions();
+    options.signInLimits = limits;
+    return options;
+}
+
+Answer signIn(const TestServer& server, const std::string& email, const std::string& password)
+{
+    return server.post(api("/auth/email/login"), {{"email", email}, {"password", password}});
+}
+
+std::string lowerCase(std::string text)
+{
+    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
+    return text;
+}
+
+// A refusal for too many failures, worded so the client shows its "too many requests" text, that
+// says when to try again: within the window the failures count in.
+void expectThrottled(const Answer& answer, const SignInLimits& limits, const std::string& what)
+{
+    EXPECT_EQ(answer.status, 429) << what << ": " << answer.raw;
+    EXPECT_EQ(answer.body["code"], 429) << what;
+    EXPECT_NE(lowerCase(answer.body.value("message", "")).find("too many requests"), std::string::npos) << what;
+    const auto retryAfter = answer.headers.find("Retry-After");
+    ASSERT_NE(retryAfter, answer.headers.end()) << what;
+    EXPECT_GT(std::stoi(retryAfter->second), 0) << what;
+    EXPECT_LE(std::stoi(retryAfter->second), limits.window.count()) << what;
+}
+
+} // namespace
+
+TEST(SignInThrottling, wrongPasswordsHoldUpTheAccountAndThenTheAddress)
+{
+    SignInLimits limits;
+    limits.wrongPasswordsPerAccount = 3;
+    limits.failuresPerAddress = 6;
+    TestServer server(withLimits(limits));
+    server.registerUser("guessed@example.com", "right-password");
+    server.registerUser("bystander@example.com", "right-password");
+
+    for (int attempt = 0; attempt < 3; ++attempt)
+        EXPECT_EQ(signIn(server, "guessed@example.com", "wrong-password").status, 401);
+    expectThrottled(signIn(server, "guessed@example.com", "right-password"), limits, "the guessed account");
+    EXPECT_EQ(signIn(server, "bystander@example.com", "right-password").status, 200) << "other accounts still sign in";
+
+    // Three failures came from this address so far; three tries of unknown accounts use up the rest.
+    for (const char* unknown : {"nobody1@example.com", "nobody2@example.com", "nobody3@example.com"})
+        EXPECT_EQ(signIn(server, unknown, "whatever").status, 404);
+    expectThrottled(signIn(server, "bystander@example.com", "right-password"), limits, "the address, signing in");
+    expectThrottled(server.post(api("/auth/email/password/reset-code"), {{"email", "bystander@example.com"}}),
+                    limits, "the address, asking for a reset code");
+}
+
+TEST(SignInThrottling, wrongResetCodesCountAcrossNewCodes)
+{
+    SignInLimits limits;
+    limits.wrongCodesPerAccount = 4;
+    limits.codeInterval = std::chrono::seconds(0);
+    TestServer server(withLimits(limits));
+    const std::string email = "forgot@example.com";
+    server.registerUser(email, "old-password");
+    const auto newCode = [&] {
+        EXPECT_EQ(server.post(api("/auth/email/password/reset-code"), {{"email", email}}).status, 200);
+        const std::string body = server.get("/__dev/outbox?email=" + email).body["data"].back()["body"];
+        return body.substr(body.find_first_of("0123456789"), 6);
+    };
+    const auto reset = [&](const std::string& code) {
+        return server.post(api("/auth/email/password/reset"),
+                           {{"email", email}, {"code", code}, {"new_password", "new-password"}});
+    };
+    const auto wrong = [](const std::string& code) { return code == "000000" ? "111111" : "000000"; };
+
+    std::string code = newCode();
+    for (int attempt = 0; attempt < 2; ++attempt)
+        EXPECT_EQ(reset(wrong(code)).status, 400);
+    code = newCode();
+    for (int attempt = 0; attempt < 2; ++attempt)
+        EXPECT_EQ(reset(wrong(code)).status, 400);
+    expectThrottled(reset(code), limits, "the right code after four wrong ones");
+    EXPECT_EQ(signIn(server, email, "old-password").status, 200) << "the password stands";
+}
+
+TEST(SignInThrottling, theHoldEndsWhenTheFailuresAgeOut)
+{
+    SignInLimits limits;
+    limits.window = std::chrono::seconds(5);
+    limits.wrongPasswordsPerAccount = 1;
+    TestServer server(withLimits(limits));
+    server.registerUser("patient@example.com", "right-password");
+    ASSERT_EQ(signIn(server, "patient@example.com", "wrong-password").status, 401);
+    const Answer held = signIn(server, "patient@example.com", "right-password");
+    expectThrottled(held, limits, "right after the failure");
+
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    int status = held.status;
+    while (status == 429 && std::chrono::steady_clock::now() < deadline) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        status = signIn(server, "patient@example.com", "right-password").status;
+    }
+    EXPECT_EQ(status, 200) << "refused tries do not prolong the hold";
 }

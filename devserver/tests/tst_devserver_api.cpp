@@ -3,8 +3,15 @@
 #include "support/test_server.h"
 
 #include <gtest/gtest.h>
+#include <openssl/pem.h>
+#include <openssl/x509v3.h>
 
+#include <cstdio>
+#include <cstdlib>
 #include <fstream>
+#include <memory>
+#include <string_view>
+#include <tuple>
 
 using namespace devserver;
 
@@ -75,6 +82,102 @@ TEST_F(Api, badInputGetsAnEnvelopeAndChangesNothing)
     }
     EXPECT_EQ(server->get(api("/vocabulary/list"), token).body["data"]["total"], 0);
     EXPECT_EQ(server->get(api("/auth/credit/info"), token).body["data"]["credit_balance"], 200);
+}
+
+// A web page may post text or a form to this machine without asking the user: the JSON calls
+// refuse both, the unauthenticated ones included.
+TEST_F(Api, jsonCallsTakeOnlyJson)
+{
+    const std::string own = server->registerUser("json-only@example.com").first;
+    const std::string credentials = Json{{"email", "json-only@example.com"}, {"password", "secret-pass"}}.dump();
+    const std::string word = Json{{"word", "typed"}, {"translation", "键入"}}.dump();
+    struct Case {
+        const char* contentType;
+        int status;
+    };
+    const Case cases[]{{"text/plain", 415},
+                       {"application/x-www-form-urlencoded", 415},
+                       {"", 415},
+                       {"application/jsonp", 415},
+                       {"application/json", 200},
+                       {"application/json; charset=utf-8", 200},
+                       {"Application/JSON", 200}};
+    for (const Case& sent : cases) {
+        for (const auto& [path, body, as] : {std::tuple{api("/auth/email/login"), credentials, std::string()},
+                                             std::tuple{api("/vocabulary/add"), word, own}}) {
+            const Answer answer = server->postRaw(path, body, as, sent.contentType);
+            EXPECT_EQ(answer.status, sent.status) << path << " as \"" << sent.contentType << "\": " << answer.raw;
+            EXPECT_EQ(answer.body["code"], sent.status) << path << " as \"" << sent.contentType << "\"";
+            EXPECT_FALSE(answer.body["message"].get<std::string>().empty());
+        }
+    }
+    EXPECT_EQ(server->get(api("/vocabulary/list"), own).body["data"]["total"], 1);
+}
+
+namespace {
+
+std::int64_t statusKilobytes(std::string_view field)
+{
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.rfind(field, 0) == 0)
+            return std::stoll(line.substr(field.size()));
+    }
+    return -1;
+}
+
+// The most memory this process has held above what it held when this began.
+class PeakMemoryGrowth {
+public:
+    PeakMemoryGrowth()
+    {
+        // The peak starts again from what is held now.
+        std::ofstream clear("/proc/self/clear_refs");
+        clear << "5" << std::flush;
+        _started = clear.good();
+        _start = statusKilobytes("VmRSS:");
+    }
+    bool started() const { return _started; }
+    std::int64_t megabytes() const { return (statusKilobytes("VmHWM:") - _start) / 1024; }
+
+private:
+    bool _started = false;
+    std::int64_t _start = 0;
+};
+
+} // namespace
+
+// A text field of megabytes is refused by its byte length. Counting its characters by decoding it
+// first took 24 bytes per byte; reading, parsing and copying it take a handful.
+TEST_F(Api, hugeFieldsAreRefusedWithoutDecodingThem)
+{
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "the address sanitizer keeps freed memory, so the peak measures every allocation";
+#endif
+    constexpr std::int64_t megabytes = 8;
+    const std::string huge(megabytes << 20, 'a');
+    struct Case {
+        const char* name;
+        std::string path;
+        Json body;
+        bool signedIn;
+        int status;
+    };
+    const Case cases[]{
+        {"nickname", api("/auth/email/register"), {{"email", "huge-nick@example.com"}, {"password", "secret-pass"}, {"nickname", huge}}, false, 400},
+        {"password", api("/auth/email/register"), {{"email", "huge-pass@example.com"}, {"password", huge}}, false, 400},
+        {"text to translate", api("/translate/text"), {{"text", huge}}, true, 413},
+        {"support request", api("/support/tickets"), {{"category", "other"}, {"subject", "s"}, {"body", huge}}, true, 400},
+        {"deletion note", api("/privacy/deletion-requests"), {{"note", huge}}, true, 400},
+    };
+    for (const Case& refused : cases) {
+        const std::string body = refused.body.dump();
+        const PeakMemoryGrowth growth;
+        ASSERT_TRUE(growth.started()) << "the system keeps no resettable peak";
+        const Answer answer = server->postRaw(refused.path, body, refused.signedIn ? token : std::string());
+        EXPECT_EQ(answer.status, refused.status) << refused.name << ": " << answer.raw.substr(0, 200);
+        EXPECT_LT(growth.megabytes(), 16 * megabytes) << refused.name;
+    }
 }
 
 TEST_F(Api, vocabularyBookAddsListsAndRemovesPerUser)
@@ -157,6 +260,35 @@ TEST_F(Api, releaseFeedAndInstallersComeFromTheUpdatesFolder)
     }
 }
 
+namespace {
+
+using Certificate = std::unique_ptr<X509, decltype(&X509_free)>;
+
+Certificate certificateIn(const std::filesystem::path& file)
+{
+    std::FILE* in = std::fopen(file.c_str(), "r");
+    Certificate certificate(in ? PEM_read_X509(in, nullptr, nullptr, nullptr) : nullptr, &X509_free);
+    if (in)
+        std::fclose(in);
+    return certificate;
+}
+
+// For localhost and its addresses, and nothing else: a client that trusts it must not take it as
+// an authority for other sites.
+void expectServerCertificateOnly(const std::filesystem::path& file)
+{
+    const Certificate certificate = certificateIn(file);
+    ASSERT_TRUE(certificate) << file;
+    EXPECT_EQ(X509_check_ca(certificate.get()), 0);
+    EXPECT_EQ(X509_check_purpose(certificate.get(), X509_PURPOSE_SSL_SERVER, 0), 1);
+    EXPECT_EQ(X509_get_key_usage(certificate.get()) & KU_KEY_CERT_SIGN, 0u) << "its key signs no certificate";
+    EXPECT_EQ(X509_check_host(certificate.get(), "localhost", 0, 0, nullptr), 1);
+    EXPECT_EQ(X509_check_ip_asc(certificate.get(), "127.0.0.1", 0), 1);
+    EXPECT_EQ(X509_check_ip_asc(certificate.get(), "::1", 0), 1);
+}
+
+} // namespace
+
 // Without a certificate of its own the server makes one that clients can trust as it stands.
 TEST(DevServerTls, servesTheSameRoutesOverHttpsWithItsOwnCertificate)
 {
@@ -180,7 +312,31 @@ TEST(DevServerTls, servesTheSameRoutesOverHttpsWithItsOwnCertificate)
     EXPECT_EQ(server.get("/updates/appcast.xml").raw, "<rss/>") << "http still answers";
     const auto others = std::filesystem::perms::group_all | std::filesystem::perms::others_all;
     EXPECT_EQ(std::filesystem::status(key).permissions() & others, std::filesystem::perms::none);
+    expectServerCertificateOnly(certificate);
+}
 
+// A pair an older server made as a certificate authority is made again as a server's own.
+TEST(DevServerTls, replacesACertificateMadeAsAnAuthority)
+{
+    ServerOptions options = TestServer::defaultOptions();
+    options.tlsPort = 0;
+    const auto tls = options.dataDir / "tls";
+    std::filesystem::create_directories(tls);
+    const std::string makeAuthority = "openssl req -x509 -newkey ec -pkeyopt ec_paramgen_curve:P-256 -nodes -days 1"
+                                      " -subj '/CN=quelm-devserver localhost' -addext basicConstraints=critical,CA:TRUE"
+                                      " -keyout '" + (tls / "key.pem").string() + "' -out '" + (tls / "cert.pem").string()
+                                      + "' 2>/dev/null";
+    ASSERT_EQ(std::system(makeAuthority.c_str()), 0);
+    ASSERT_NE(X509_check_ca(certificateIn(tls / "cert.pem").get()), 0) << "the old kind";
+
+    TestServer server(options);
+    expectServerCertificateOnly(tls / "cert.pem");
+    httplib::SSLClient client("127.0.0.1", server.tlsPort());
+    client.set_ca_cert_path((tls / "cert.pem").c_str());
+    client.enable_server_certificate_verification(true);
+    const auto config = client.Get(api("/system/config"));
+    ASSERT_TRUE(config) << httplib::to_string(config.error());
+    EXPECT_EQ(config->status, 200);
 }
 
 TEST_F(Api, injectedFaultsDelayDropOrAnswerAGivenStatus)

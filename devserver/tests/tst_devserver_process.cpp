@@ -122,17 +122,29 @@ TEST(Process, servesUntilSigtermAndThenExitsCleanly)
     std::filesystem::remove_all(dataDir);
 }
 
-TEST(Process, refusesABadCommandLineAndAPublicDemoAccount)
+// The demo account's password is public and the development endpoints hand out reset codes: both
+// stay on this machine.
+TEST(Process, refusesABadCommandLineAndDevelopmentAidsOnAPublicAddress)
 {
-    for (const std::vector<std::string>& arguments :
-         {std::vector<std::string>{"--port", "eighty"}, std::vector<std::string>{"--no-such-option"},
-          std::vector<std::string>{"--host", "0.0.0.0", "--seed-demo", "--port", "0", "--data-dir",
-                                   (std::filesystem::temp_directory_path() / "quelm-devserver-refused").string()}}) {
-        Child child = spawnServer(arguments);
+    const std::string dataDir = (std::filesystem::temp_directory_path() / "quelm-devserver-refused").string();
+    struct Refusal {
+        std::vector<std::string> arguments;
+        const char* named; // what the message blames
+    };
+    const Refusal refusals[]{
+        {{"--port", "eighty"}, "--port"},
+        {{"--no-such-option"}, "--no-such-option"},
+        {{"--host", "0.0.0.0", "--seed-demo", "--port", "0", "--data-dir", dataDir}, "--seed-demo"},
+        {{"--host", "0.0.0.0", "--dev-faults", "--port", "0", "--data-dir", dataDir}, "--dev-faults"},
+    };
+    for (const Refusal& refusal : refusals) {
+        Child child = spawnServer(refusal.arguments);
+        // A server that does not refuse is ended by exitStatus(), so the output ends either way.
+        const int status = exitStatus(child);
         const std::string seen = allOutput(child);
-        EXPECT_NE(exitStatus(child), 0) << arguments.front();
-        EXPECT_FALSE(seen.empty()) << "says why";
+        EXPECT_NE(status, 0) << refusal.named;
+        EXPECT_NE(seen.find(refusal.named), std::string::npos) << "says why: " << seen;
         close(child.output);
     }
-    std::filesystem::remove_all(std::filesystem::temp_directory_path() / "quelm-devserver-refused");
+    std::filesystem::remove_all(dataDir);
 }

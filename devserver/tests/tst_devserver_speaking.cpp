@@ -8,7 +8,9 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <latch>
 #include <sstream>
+#include <thread>
 
 using namespace devserver;
 
@@ -184,4 +186,34 @@ TEST_F(Speaking, recordingsAndLinesItCannotTakeAreRefusedWithoutCharge)
     EXPECT_EQ(post("/learning/speaking/start", {{"topic_id", 1}, {"target_turns", 1000}}).status, 400);
     EXPECT_EQ(post("/learning/speaking/start", {{"topic_id", 99999999}}).status, 404);
     EXPECT_EQ(balance(), 1000) << "refused and unheard turns cost nothing";
+}
+
+// Finishes of one session sent side by side, as a retried or doubled request makes them: one pays
+// and is stored, every one answers with that result.
+TEST_F(Speaking, finishesSentTogetherPayOnce)
+{
+    const std::int64_t id = start()["id"];
+    ASSERT_EQ(say(id, "I like coffee with milk.").status, 200);
+    const int before = balance();
+
+    constexpr int finishes = 4;
+    std::vector<Answer> answers(finishes);
+    std::latch ready(finishes);
+    std::vector<std::thread> senders;
+    for (Answer& answer : answers) {
+        senders.emplace_back([this, id, &ready, &answer] {
+            ready.arrive_and_wait();
+            answer = post(path(id, "finish"), Json::object());
+        });
+    }
+    for (std::thread& sender : senders)
+        sender.join();
+
+    for (const Answer& answer : answers) {
+        ASSERT_EQ(answer.status, 200) << answer.raw;
+        EXPECT_EQ(answer.body["data"]["score"], answers.front().body["data"]["score"]);
+    }
+    EXPECT_EQ(balance(), before - 15);
+    const Json progress = server->get(api("/learning/topics/1/"), token).body["data"]["progress"];
+    EXPECT_EQ(progress["speakings_completed"], 1);
 }

@@ -3,6 +3,7 @@
 #include "support/test_server.h"
 
 #include <gtest/gtest.h>
+#include <leptonica/allheaders.h>
 
 #include <spawn.h>
 #include <sys/wait.h>
@@ -37,6 +38,45 @@ std::string renderedLine(const std::string& text, const std::filesystem::path& f
     std::ostringstream bytes;
     bytes << stream.rdbuf();
     return bytes.str();
+}
+
+// A blank image in one of Leptonica's formats: a few kilobytes that decode to `width` x `height`.
+std::string blankImage(int width, int height, int depth, l_int32 format)
+{
+    PIX* pix = pixCreate(width, height, depth);
+    l_uint8* data = nullptr;
+    std::size_t size = 0;
+    const bool written = pix && pixWriteMem(&data, &size, pix, format) == 0;
+    pixDestroy(&pix);
+    std::string bytes = written ? std::string(reinterpret_cast<const char*>(data), size) : std::string();
+    lept_free(data);
+    return bytes;
+}
+
+std::string bigEndian32(std::uint32_t value)
+{
+    return {char(value >> 24), char(value >> 16), char(value >> 8), char(value)};
+}
+
+std::string littleEndian32(std::uint32_t value)
+{
+    return {char(value), char(value >> 8), char(value >> 16), char(value >> 24)};
+}
+
+// A PNG that says it has `width` x `height` pixels, with no image data between its header and
+// its end.
+std::string pngHeaderOnly(std::uint32_t width, std::uint32_t height)
+{
+    const std::string header = "IHDR" + bigEndian32(width) + bigEndian32(height) + std::string("\x08\x00\x00\x00\x00", 5);
+    return std::string("\x89PNG\r\n\x1a\n", 8) + bigEndian32(13) + header + bigEndian32(0) + bigEndian32(0) + "IEND"
+           + bigEndian32(0);
+}
+
+// A lossless WebP whose header says `width` x `height` pixels, with no image data after it.
+std::string webpHeaderOnly(std::uint32_t width, std::uint32_t height)
+{
+    const std::string header = "VP8L" + littleEndian32(5) + "\x2f" + littleEndian32((width - 1) | (height - 1) << 14) + '\0';
+    return "RIFF" + littleEndian32(static_cast<std::uint32_t>(4 + header.size())) + "WEBP" + header;
 }
 
 const Json* wordCalled(const Answer& answer, const std::string& original)
@@ -228,4 +268,33 @@ TEST_F(Translate, screenshotsAreReadInEnglishAndChinese)
     const Answer blank = translateImage(renderedLine(" ", testing::TempDir() + "blank.png"));
     EXPECT_EQ(blank.status, 422);
     EXPECT_EQ(balance(), before) << "charged and refunded";
+}
+
+// Decoding is the whole image in memory and recognition holds the one engine: an image larger
+// than 40 megapixels (an 8K screen is 33) is refused from its header, before any charge.
+TEST_F(Translate, imagesBeyondTheLargestScreenAreRefusedBeforeCharging)
+{
+    constexpr int width = 8000, height = 5001;
+    struct Case {
+        const char* name;
+        std::string bytes;
+    };
+    const Case cases[]{
+        {"png", blankImage(width, height, 1, IFF_PNG)},
+        {"jpeg", blankImage(width, height, 8, IFF_JFIF_JPEG)},
+        {"tiff", blankImage(width, height, 1, IFF_TIFF_G4)},
+        {"bmp", blankImage(width, height, 1, IFF_BMP)},
+        {"gif", blankImage(width, height, 1, IFF_GIF)},
+        {"webp header", webpHeaderOnly(width, height)},
+        {"png header of ten gigapixels", pngHeaderOnly(100000, 100000)},
+    };
+    for (const Case& image : cases) {
+        ASSERT_FALSE(image.bytes.empty()) << image.name;
+        const Answer answer = translateImage(image.bytes);
+        EXPECT_EQ(answer.status, 413) << image.name << ": " << answer.raw;
+        EXPECT_NE(answer.body.value("message", "").find("40 megapixels"), std::string::npos) << answer.raw;
+    }
+    EXPECT_EQ(balance(), 1000);
+    const Json ledger = server->get(api("/auth/credit/ledger"), token).body["data"]["items"];
+    EXPECT_EQ(ledger[0]["transaction_type"], "adjustment") << "nothing was charged and refunded: " << ledger.dump();
 }

@@ -1,12 +1,16 @@
 // Pure pieces whose faults would not show clearly through HTTP: token signing, password
-// hashing, pinyin tone marks and where an installed server finds its data.
+// hashing, pinyin tone marks, where an installed server finds its data, counting characters
+// without decoding and reading an image's size from its header.
 #include "accounts/password_hash.h"
 #include "app/server_options.h"
+#include "core/utf8.h"
 #include "dictionary/pinyin.h"
+#include "ocr/image_size.h"
 #include "tokens/base64url.h"
 #include "tokens/jwt.h"
 
 #include <gtest/gtest.h>
+#include <leptonica/allheaders.h>
 
 #include <fstream>
 
@@ -92,4 +96,40 @@ TEST(InstalledData, isFoundBesideTheProgramOnlyWhenItHoldsAConfiguration)
     EXPECT_EQ(installedDataDir(program), dataDir);
     EXPECT_FALSE(installedDataDir(root / "elsewhere" / "deeper" / "quelm-devserver"));
     std::filesystem::remove_all(root);
+}
+
+// The byte length decides most texts without reading them; the answer is always the one decoding
+// would give, malformed bytes (one character each) included.
+TEST(Utf8, countsCharactersAsDecodingDoes)
+{
+    for (const std::string text : {"", "abc", "héllo", "中文字符", "😀😀a", "\xff\xfe\xfd", "a\xe4\xb8", "mixed 中 😀 \xc3"}) {
+        EXPECT_EQ(characterCount(text), decodeUtf8(text).size()) << text;
+        for (std::size_t most = 0; most <= text.size() + 1; ++most)
+            EXPECT_EQ(hasMoreCharactersThan(text, most), decodeUtf8(text).size() > most) << text << " " << most;
+    }
+}
+
+// Every format the server takes, written by Leptonica: the header gives exactly the pixels.
+TEST(ImageSize, isReadFromEachFormatsHeader)
+{
+    struct Format {
+        const char* name;
+        l_int32 format;
+        int depth;
+    };
+    const Format formats[]{{"png", IFF_PNG, 8},      {"jpeg", IFF_JFIF_JPEG, 8}, {"tiff", IFF_TIFF_G4, 1},
+                           {"tiff lzw", IFF_TIFF_LZW, 8}, {"bmp", IFF_BMP, 8},   {"bmp of bits", IFF_BMP, 1},
+                           {"gif", IFF_GIF, 8},      {"webp", IFF_WEBP, 32}};
+    for (const Format& format : formats) {
+        PIX* pix = pixCreate(321, 123, format.depth);
+        l_uint8* data = nullptr;
+        std::size_t size = 0;
+        ASSERT_EQ(pixWriteMem(&data, &size, pix, format.format), 0) << format.name;
+        const std::string bytes(reinterpret_cast<const char*>(data), size);
+        lept_free(data);
+        pixDestroy(&pix);
+        EXPECT_EQ(declaredPixelCount(bytes), 321u * 123u) << format.name;
+        EXPECT_EQ(declaredPixelCount(bytes.substr(0, 8)), std::nullopt) << format.name << ", cut short";
+    }
+    EXPECT_EQ(declaredPixelCount("not an image at all"), std::nullopt);
 }

@@ -4,6 +4,7 @@
 #include "accounts/email_address.h"
 #include "accounts/password_hash.h"
 #include "accounts/password_rules.h"
+#include "accounts/sign_in_throttle.h"
 #include "billing/credit_book.h"
 #include "config/system_config.h"
 #include "core/utf8.h"
@@ -49,11 +50,12 @@ Json sessionJson(const TokenPair& pair, const Account& account)
 } // namespace
 
 AuthRoutes::AuthRoutes(Database& db, const SessionTokens& tokens, const CreditBook& credits,
-                       const SystemConfig& config)
+                       const SystemConfig& config, SignInThrottle& throttle)
     : _db(db)
     , _tokens(tokens)
     , _credits(credits)
     , _config(config)
+    , _throttle(throttle)
 {
 }
 
@@ -69,7 +71,7 @@ void AuthRoutes::addRoutes(Router& router)
         auto nickname = string(body, "nickname");
         if (nickname && trimmed(*nickname).empty())
             nickname.reset();
-        if (nickname && decodeUtf8(*nickname).size() > 64)
+        if (nickname && hasMoreCharactersThan(*nickname, 64))
             throw ApiError(400, "Nickname must be at most 64 characters");
 
         // The slow hash runs before the database is locked.
@@ -89,11 +91,18 @@ void AuthRoutes::addRoutes(Router& router)
         const Json body = jsonObjectBody(req);
         const std::string email = emailFrom(body);
         const std::string password = passwordFrom(body);
+        _throttle.checkAddress(req.remote_addr, res);
         const auto account = _db.transaction([&](Database& tx) { return findAccountByEmail(tx, email); });
-        if (!account)
+        if (!account) {
+            _throttle.unknownAccount(req.remote_addr);
             throw ApiError(404, "User not found");
-        if (!passwordMatches(password, account->passwordHash))
+        }
+        _throttle.checkAccount(account->id, SignInThrottle::Secret::password, res);
+        if (!passwordMatches(password, account->passwordHash)) {
+            _throttle.wrongSecret(req.remote_addr, account->id, SignInThrottle::Secret::password);
             throw ApiError(401, "Invalid password");
+        }
+        _throttle.rightSecret(account->id, SignInThrottle::Secret::password);
         const Json data = _db.transaction([&](Database& tx) {
             _credits.grantDailyGiftIfDue(tx, account->id);
             return sessionJson(_tokens.issue(tx, account->id), *account);

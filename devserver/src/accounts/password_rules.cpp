@@ -7,10 +7,10 @@ namespace devserver {
 
 void checkNewPassword(const std::string& password)
 {
-    if (decodeUtf8(password).size() < 6)
-        throw ApiError(400, "Password must be at least 6 characters");
     if (password.size() > 256)
         throw ApiError(400, "Password must be at most 256 bytes");
+    if (characterCount(password) < 6)
+        throw ApiError(400, "Password must be at least 6 characters");
 }
 
 } // namespace devserver

@@ -3,6 +3,7 @@
 #include "accounts/auth_routes.h"
 #include "accounts/dev_outbox.h"
 #include "accounts/password_reset_routes.h"
+#include "accounts/sign_in_throttle.h"
 #include "accounts/profile_routes.h"
 #include "app/demo_account.h"
 #include "billing/billing_routes.h"
@@ -81,6 +82,9 @@ DevServer::DevServer(ServerOptions options)
 {
     if (_options.seedDemo && !isLoopback(_options.host))
         throw std::runtime_error("--seed-demo is refused on a non-loopback address: the demo password is public");
+    if (_options.devFaults && !isLoopback(_options.host))
+        throw std::runtime_error("--dev-faults is refused on a non-loopback address: its outbox hands out "
+                                 "password reset codes");
     std::filesystem::create_directories(_options.dataDir);
     std::filesystem::permissions(_options.dataDir, std::filesystem::perms::owner_all,
                                  std::filesystem::perm_options::replace);
@@ -88,6 +92,7 @@ DevServer::DevServer(ServerOptions options)
     _config = std::make_unique<SystemConfig>(SystemConfig::load(_options.configFile, _options.market));
     _tokens = std::make_unique<SessionTokens>(*_db, loadOrCreateServerSecret(_options.dataDir),
                                               _options.accessTokenSeconds, _options.refreshTokenSeconds);
+    _signInThrottle = std::make_unique<SignInThrottle>(_options.signInLimits);
     _credits = std::make_unique<CreditBook>(*_config);
     _outbox = std::make_unique<DevOutbox>();
     _dictionaries = std::make_unique<DictionaryLoader>(_options.dictDir, _options.wordNetDir,
@@ -119,8 +124,9 @@ DevServer::~DevServer()
 void DevServer::addModules()
 {
     _modules.push_back(std::make_unique<SystemRoutes>(*_config));
-    _modules.push_back(std::make_unique<AuthRoutes>(*_db, *_tokens, *_credits, *_config));
-    _modules.push_back(std::make_unique<PasswordResetRoutes>(*_db, *_tokens, *_outbox));
+    _modules.push_back(std::make_unique<AuthRoutes>(*_db, *_tokens, *_credits, *_config, *_signInThrottle));
+    _modules.push_back(std::make_unique<PasswordResetRoutes>(*_db, *_tokens, *_outbox, *_signInThrottle,
+                                                             _options.signInLimits.codeInterval));
     _modules.push_back(std::make_unique<ProfileRoutes>(*_db, *_credits));
     _modules.push_back(
         std::make_unique<TranslateRoutes>(*_db, *_credits, *_config, *_dictionaries, *_ocr, *_media));

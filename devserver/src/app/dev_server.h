@@ -20,6 +20,7 @@ class SpeechRecognizer;
 class RouteModule;
 class Router;
 class SessionTokens;
+class SignInThrottle;
 class SystemConfig;
 class TlsServer;
 
@@ -49,6 +50,7 @@ private:
     std::unique_ptr<Database> _db;
     std::unique_ptr<SystemConfig> _config;
     std::unique_ptr<SessionTokens> _tokens;
+    std::unique_ptr<SignInThrottle> _signInThrottle;
     std::unique_ptr<CreditBook> _credits;
     std::unique_ptr<DevOutbox> _outbox;
     std::unique_ptr<DictionaryLoader> _dictionaries;

@@ -28,8 +28,9 @@ const char* const usage = R"(Usage: quelm-devserver [options]
   --updates-dir DIR        release feed and installers (default <data dir>/updates)
   --api-prefix PATH        path every API call is served under (default /api)
   --access-token-ttl SEC   lifetime of access tokens (default 1200)
-  --seed-demo              create the demo account if it is missing
-  --dev-faults             enable the /__dev/ endpoints (faults, outbox, token expiry, orders)
+  --seed-demo              create the demo account if it is missing; loopback addresses only
+  --dev-faults             enable the /__dev/ endpoints (faults, outbox, token expiry, orders);
+                           loopback addresses only
   --help                   show this text
 )";
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "accounts/sign_in_limits.h"
+
 #include <cstdint>
 #include <filesystem>
 #include <optional>
@@ -23,10 +25,11 @@ struct ServerOptions {
     std::string apiPrefix = "/api";
     std::int64_t accessTokenSeconds = 1200;
     std::int64_t refreshTokenSeconds = 30 * 24 * 60 * 60;
+    SignInLimits signInLimits;
     bool preloadDictionaries = true; // false: load on the first translation instead of at start
     bool logRequests = true;
     bool seedDemo = false;
-    bool devFaults = false;
+    bool devFaults = false; // loopback only, like seedDemo: its outbox hands out reset codes
 };
 
 struct ParsedOptions {

@@ -70,6 +70,24 @@ bool isValidUtf8(std::string_view text)
     return true;
 }
 
+std::size_t characterCount(std::string_view text)
+{
+    std::size_t count = 0;
+    for (std::size_t offset = 0; offset < text.size(); offset += decodeAt(text, offset).length)
+        ++count;
+    return count;
+}
+
+bool hasMoreCharactersThan(std::string_view text, std::size_t most)
+{
+    // Every character takes one to four bytes.
+    if (text.size() <= most)
+        return false;
+    if ((text.size() + 3) / 4 > most)
+        return true;
+    return characterCount(text) > most;
+}
+
 bool isHan(char32_t codePoint)
 {
     return (codePoint >= 0x4E00 && codePoint <= 0x9FFF) || (codePoint >= 0x3400 && codePoint <= 0x4DBF)

@@ -18,6 +18,13 @@ std::vector<Utf8Char> decodeUtf8(std::string_view text);
 
 bool isValidUtf8(std::string_view text);
 
+// The characters decodeUtf8 would give, counted without storing them.
+std::size_t characterCount(std::string_view text);
+
+// Whether the text has more than `most` characters. Its byte length settles most texts at once,
+// so a huge text is refused without being read through.
+bool hasMoreCharactersThan(std::string_view text, std::size_t most);
+
 // Chinese ideographs (the unified blocks and their first extension).
 bool isHan(char32_t codePoint);
 

@@ -9,8 +9,23 @@
 
 namespace devserver {
 
+namespace {
+
+// "application/json", in any case, with or without parameters such as a charset.
+bool saysJson(const std::string& contentType)
+{
+    const std::string mediaType = trimmed(std::string_view(contentType).substr(0, contentType.find(';')));
+    return toLowerAscii(mediaType) == "application/json";
+}
+
+} // namespace
+
 Json jsonObjectBody(const httplib::Request& req)
 {
+    // A web page may post plain text or a form to a server on this machine without asking first,
+    // but never JSON: requiring it keeps other sites' pages out of these calls.
+    if (!saysJson(req.get_header_value("Content-Type")))
+        throw ApiError(415, "The request body must be JSON (Content-Type: application/json)");
     Json body = Json::parse(req.body, nullptr, false);
     if (body.is_discarded())
         throw ApiError(400, "Malformed JSON body");
@@ -43,7 +58,7 @@ std::string requiredString(const Json& body, const char* key, const std::string&
 std::optional<std::string> boundedString(const Json& body, const char* key, std::size_t longest)
 {
     auto text = string(body, key);
-    if (text && decodeUtf8(*text).size() > longest)
+    if (text && hasMoreCharactersThan(*text, longest))
         throw ApiError(400, std::string("Field \"") + key + "\" is too long");
     return text;
 }

@@ -12,7 +12,8 @@ struct Request;
 
 namespace devserver {
 
-// The request body as a JSON object; refuses malformed JSON and other JSON values with 400.
+// The request body as a JSON object; refuses another content type with 415, and malformed JSON
+// and other JSON values with 400.
 Json jsonObjectBody(const httplib::Request& req);
 
 // A text member: absent or null gives nothing, any other type is refused with 400.

@@ -52,12 +52,24 @@ void writePem(const std::filesystem::path& path, bool secret, auto write)
     check(std::fclose(file) == 0 && written, "write");
 }
 
+// Older servers made their certificate a CA: trusted as such, its key could vouch for any site.
+bool isCertificateAuthority(const std::filesystem::path& file)
+{
+    std::FILE* in = std::fopen(file.c_str(), "r");
+    if (in == nullptr)
+        return false;
+    Owned<X509, X509_free> certificate(PEM_read_X509(in, nullptr, nullptr, nullptr));
+    std::fclose(in);
+    return certificate && X509_check_ca(certificate.get()) != 0;
+}
+
 } // namespace
 
 TlsFiles ensureSelfSignedCertificate(const std::filesystem::path& dir)
 {
     const TlsFiles files{dir / "cert.pem", dir / "key.pem"};
-    if (std::filesystem::exists(files.certificate) && std::filesystem::exists(files.key))
+    if (std::filesystem::exists(files.certificate) && std::filesystem::exists(files.key)
+        && !isCertificateAuthority(files.certificate))
         return files;
     std::filesystem::create_directories(dir);
 
@@ -79,7 +91,10 @@ TlsFiles ensureSelfSignedCertificate(const std::filesystem::path& dir)
                                reinterpret_cast<const unsigned char*>("quelm-devserver localhost"), -1, -1, 0);
     X509_set_issuer_name(certificate.get(), name);
     X509_set_pubkey(certificate.get(), key.get());
-    addExtension(certificate.get(), NID_basic_constraints, "critical,CA:TRUE");
+    // A server's own certificate, not an authority: trusting this file trusts this server only.
+    addExtension(certificate.get(), NID_basic_constraints, "critical,CA:FALSE");
+    addExtension(certificate.get(), NID_key_usage, "critical,digitalSignature");
+    addExtension(certificate.get(), NID_ext_key_usage, "serverAuth");
     addExtension(certificate.get(), NID_subject_alt_name, "DNS:localhost,IP:127.0.0.1,IP:::1");
     check(X509_sign(certificate.get(), key.get(), EVP_sha256()) > 0, "signature");
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -16,6 +17,11 @@ namespace devserver {
 // Tesseract is sure of it, otherwise the more confident of the two readings wins.
 class OcrEngine {
 public:
+    // Callers refuse larger images (see declaredPixelCount) before reading: decoding is the whole
+    // image in memory, and recognition holds the engine. A screen region of an 8K display is 33
+    // million pixels.
+    static constexpr std::uint64_t largestImagePixels = 40'000'000;
+
     explicit OcrEngine(std::string tessdataDir = {});
     ~OcrEngine();
 

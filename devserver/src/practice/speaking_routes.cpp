@@ -189,8 +189,6 @@ void SpeakingRoutes::addRoutes(Router& router)
                 throw ApiError(404, text("Speaking session not found", "口语练习不存在"));
             if (owned->userTurns() == 0)
                 throw ApiError(400, text("Say at least one line before finishing", "请先完成至少一轮对话再结束评分"));
-            if (!owned->score)
-                _credits.charge(tx, userId, cost, LedgerEntryKind::skillPractice);
             return *owned;
         });
         // A finished session answers with its result again, free.
@@ -201,7 +199,13 @@ void SpeakingRoutes::addRoutes(Router& router)
         const Dictionaries& dictionaries = _dictionaries.get();
         const SpellChecker::Rank rank = [&](const std::string& word) { return dictionaries.frequency.rank(word); };
         const SpeakingResult result = scoreSession(session, _checkers, rank);
+        // The charge and the result go in together, so of two finishes scored side by side only the
+        // first pays and stores; the other answers with that result.
         sendOk(res, _db.transaction([&](Database& tx) {
+            const auto finished = ownedSession(tx, userId, sessionId);
+            if (finished->score)
+                return finished->json();
+            _credits.charge(tx, userId, cost, LedgerEntryKind::skillPractice);
             storeSessionResult(tx, sessionId, result.feedback, result.score);
             countSkillDone(tx, userId, session.topicId, Skill::speaking);
             return ownedSession(tx, userId, sessionId)->json();

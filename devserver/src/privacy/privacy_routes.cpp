@@ -70,7 +70,7 @@ void PrivacyRoutes::addRoutes(Router& router)
     router.postForUser("/privacy/deletion-requests", [this](const httplib::Request& req, httplib::Response& res,
                                                             std::int64_t userId) {
         const std::string note = string(jsonObjectBody(req), "note").value_or("");
-        if (decodeUtf8(note).size() > 2000)
+        if (hasMoreCharactersThan(note, 2000))
             throw ApiError(400, "The note is too long");
         const std::int64_t now = unixNow();
         const std::int64_t id = _db.transaction([&](Database& tx) {

@@ -11,6 +11,7 @@
 #include "http/router.h"
 #include "media/media_store.h"
 #include "ocr/image_format.h"
+#include "ocr/image_size.h"
 #include "ocr/ocr_engine.h"
 #include "store/database.h"
 #include "translate/text_translator.h"
@@ -104,7 +105,7 @@ void TranslateRoutes::addRoutes(Router& router)
         const std::string text = requiredString(body, "text", "Text is required");
         if (trimmed(text).empty())
             throw ApiError(400, "Text is required");
-        if (decodeUtf8(text).size() > longestText)
+        if (hasMoreCharactersThan(text, longestText))
             throw ApiError(413, "Text is too long (at most 5000 characters)");
         const DetailLevel detail = detailFrom(string(body, "detail_level"));
         const FilterLevel filter = filterFrom(string(body, "filter_level"));
@@ -121,6 +122,13 @@ void TranslateRoutes::addRoutes(Router& router)
         const auto extension = imageExtension(image);
         if (!extension)
             throw ApiError(400, "The uploaded file is not an image");
+        // Measured from the header before anything is charged or decoded.
+        const auto pixels = declaredPixelCount(image);
+        if (!pixels)
+            throw ApiError(400, "The uploaded image could not be read");
+        if (*pixels > OcrEngine::largestImagePixels)
+            throw ApiError(413, "The image is too large (at most "
+                                    + std::to_string(OcrEngine::largestImagePixels / 1'000'000) + " megapixels)");
         const DetailLevel detail = detailFrom(formField(req, "detail_level"));
         const FilterLevel filter = filterFrom(formField(req, "filter_level"));
         chargedTranslation(res, userId, detail, true, [&] {

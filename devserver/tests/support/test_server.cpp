@@ -72,6 +72,7 @@ Answer answerOf(const httplib::Result& result)
         return answer;
     answer.status = result->status;
     answer.raw = result->body;
+    answer.headers = result->headers;
     answer.body = Json::parse(result->body, nullptr, false);
     if (answer.body.is_discarded())
         answer.body = nullptr;
@@ -104,9 +105,10 @@ Answer TestServer::post(const std::string& path, const Json& body, const std::st
     return postRaw(path, body.dump(), token);
 }
 
-Answer TestServer::postRaw(const std::string& path, const std::string& body, const std::string& token) const
+Answer TestServer::postRaw(const std::string& path, const std::string& body, const std::string& token,
+                           const std::string& contentType) const
 {
-    return answerOf(client().Post(path, bearer(token), body, "application/json"));
+    return answerOf(client().Post(path, bearer(token), body, contentType));
 }
 
 std::pair<std::string, std::string> TestServer::registerUser(const std::string& email, const std::string& password)

@@ -14,11 +14,12 @@ namespace devserver {
 
 class DevServer;
 
-// An answer as the tests read it: the status and the decoded body (null when not JSON).
+// An answer as the tests read it: the status, the decoded body (null when not JSON) and the headers.
 struct Answer {
     int status = 0;
     Json body;
     std::string raw;
+    httplib::Headers headers;
 };
 
 // A development server in this process on a free loopback port, over a temporary data folder
@@ -39,7 +40,9 @@ public:
 
     Answer get(const std::string& path, const std::string& token = {}) const;
     Answer post(const std::string& path, const Json& body, const std::string& token = {}) const;
-    Answer postRaw(const std::string& path, const std::string& body, const std::string& token = {}) const;
+    // The body as it stands, sent as application/json unless another type (or none: "") is given.
+    Answer postRaw(const std::string& path, const std::string& body, const std::string& token = {},
+                   const std::string& contentType = "application/json") const;
 
     // Registers a new account and gives its access and refresh tokens.
     std::pair<std::string, std::string> registerUser(const std::string& email,
